@@ -1,0 +1,101 @@
+#include "platform/win32/Win32FileSystem.h"
+
+#include "platform/win32/Win32Error.h"
+#include "platform/win32/Win32Text.h"
+
+#include <windows.h>
+
+namespace {
+
+class THandleStream : public TStream {
+public:
+    THandleStream(HANDLE handle, std::u16string name) : FHandle(handle), FName(std::move(name)) {}
+    ~THandleStream() override { CloseHandle(FHandle); }
+
+    std::size_t Read(void* buffer, std::size_t count) override {
+        std::size_t total = 0;
+        while (total < count) {
+            const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - total, 1 << 30));
+            DWORD got = 0;
+            if (!ReadFile(FHandle, static_cast<char*>(buffer) + total, want, &got, nullptr))
+                throw Exception(LastErrorText(u"Cannot read file", FName));
+            if (got == 0)
+                break;
+            total += got;
+        }
+        return total;
+    }
+    void Write(const void* buffer, std::size_t count) override {
+        std::size_t total = 0;
+        while (total < count) {
+            const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - total, 1 << 30));
+            DWORD put = 0;
+            if (!WriteFile(FHandle, static_cast<const char*>(buffer) + total, want, &put, nullptr))
+                throw Exception(LastErrorText(u"Cannot write file", FName));
+            total += put;
+        }
+    }
+    std::int64_t Position() const override { return Seek(0, FILE_CURRENT); }
+    void SetPosition(std::int64_t position) override { Seek(position, FILE_BEGIN); }
+    std::int64_t Size() const override {
+        LARGE_INTEGER size;
+        return GetFileSizeEx(FHandle, &size) ? size.QuadPart : 0;
+    }
+    void SetSize(std::int64_t size) override {
+        const std::int64_t here = Position();
+        Seek(size, FILE_BEGIN);
+        if (!SetEndOfFile(FHandle))
+            throw Exception(LastErrorText(u"Cannot resize file", FName));
+        Seek(std::min(here, size), FILE_BEGIN);
+    }
+
+private:
+    HANDLE FHandle;
+    std::u16string FName;
+
+    std::int64_t Seek(std::int64_t offset, DWORD origin) const {
+        LARGE_INTEGER distance, result;
+        distance.QuadPart = offset;
+        if (!SetFilePointerEx(FHandle, distance, &result, origin))
+            return -1;
+        return result.QuadPart;
+    }
+};
+
+DWORD Attributes(std::u16string_view path) {
+    return GetFileAttributesW(W(std::u16string(path)));
+}
+
+std::unique_ptr<TStream> Open(std::u16string_view path, DWORD access, DWORD share,
+                              DWORD disposition, std::u16string_view what) {
+    const std::u16string name(path);
+    HANDLE handle =
+        CreateFileW(W(name), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw Exception(LastErrorText(what, name));
+    return std::make_unique<THandleStream>(handle, name);
+}
+
+} // namespace
+
+bool TWin32FileSystem::FileExists(std::u16string_view path) {
+    const DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool TWin32FileSystem::DirectoryExists(std::u16string_view path) {
+    const DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::unique_ptr<TStream> TWin32FileSystem::OpenRead(std::u16string_view path) {
+    return Open(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, u"Cannot open file");
+}
+
+std::unique_ptr<TStream> TWin32FileSystem::Create(std::u16string_view path) {
+    return Open(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, u"Cannot create file");
+}
+
+std::unique_ptr<IFileSystem> MakePlatformFileSystem() {
+    return std::make_unique<TWin32FileSystem>();
+}

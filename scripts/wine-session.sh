@@ -1,0 +1,42 @@
+# Starts and stops the headless Wine session the Windows tests run in: an Xvfb display, a
+# persistent wineserver and an initialised prefix with Chinese font links. Sourced.
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+
+velkor_xvfb_pid=""
+
+wine_session_start() {
+    if ! xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && [ ! -e "/tmp/.X11-unix/X${DISPLAY#:}" ]; then
+        Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        velkor_xvfb_pid=$!
+        sleep 1
+    fi
+    # Wine's background services inherit the output of the program that starts them: start
+    # them here, detached, so that test runs are not held open by them.
+    wineserver -p >/dev/null 2>&1 </dev/null
+    if [ ! -f "$WINEPREFIX/.velkor-ready" ]; then
+        wineboot -i >/dev/null 2>&1 </dev/null
+        wine_link_chinese_fonts
+        touch "$WINEPREFIX/.velkor-ready"
+    else
+        wineboot >/dev/null 2>&1 </dev/null
+    fi
+}
+
+# Standard controls find Chinese glyphs in WenQuanYi Micro Hei through these font links.
+wine_link_chinese_fonts() {
+    local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+    local link='wqy-microhei.ttc,WenQuanYi Micro Hei'
+    local face
+    for face in "Tahoma" "Liberation Sans" "SimSun" "宋体" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
+        wine reg add "$key" /v "$face" /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1 </dev/null
+    done
+    wineserver -w
+}
+
+wine_session_stop() {
+    wineserver -k >/dev/null 2>&1 || true
+    if [ -n "$velkor_xvfb_pid" ]; then
+        kill "$velkor_xvfb_pid" 2>/dev/null || true
+        wait "$velkor_xvfb_pid" 2>/dev/null || true
+    fi
+}

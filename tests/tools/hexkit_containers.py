@@ -1,0 +1,85 @@
+"""hexkit pack / unpack / inspect, checked against Python's own zlib."""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+
+HEXKIT = sys.argv.pop(1)
+
+
+def run(*args):
+    return subprocess.run([HEXKIT, *args], capture_output=True, text=True)
+
+
+class HexkitContainers(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def path(self, name):
+        return os.path.join(self.dir.name, name)
+
+    def write(self, name, data):
+        with open(self.path(name), "wb") as f:
+            f.write(data)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def test_pack_opens_with_zlib_and_unpack_returns_the_bytes(self):
+        data = os.urandom(28912)
+        self.write("in.bin", data)
+        self.assertEqual(run("pack", self.path("in.bin"), self.path("c.dat")).returncode, 0)
+        container = self.read("c.dat")
+        self.assertEqual(container[:2], b"\x78\x01")
+        plain = zlib.decompress(container)
+        self.assertEqual(struct.unpack("<Ii", plain[:8]), (75171, 28912))
+        self.assertEqual(plain[8:], data)
+        self.assertEqual(run("unpack", self.path("c.dat"), self.path("out.bin")).returncode, 0)
+        self.assertEqual(self.read("out.bin"), data)
+
+    def test_tagged_pack_and_inspect(self):
+        self.write("in.bin", b"hello")
+        self.assertEqual(run("pack", "--tag", "abc", self.path("in.bin"), self.path("t.dat")).returncode, 0)
+        plain = zlib.decompress(self.read("t.dat"))
+        self.assertEqual(plain, struct.pack("<IiI", 1234567890, 5, 4) + b"abc\0hello")
+        result = run("inspect", self.path("t.dat"))
+        self.assertEqual(result.returncode, 0)
+        fields = dict(line.split(": ", 1) for line in result.stdout.splitlines())
+        self.assertEqual(fields["marker"], "1234567890")
+        self.assertEqual(fields["size"], "5")
+        self.assertEqual(fields["tag"], "abc")
+        self.assertEqual(fields["nested-container"], "no")
+        self.assertEqual(fields["first-bytes"], "68 65 6c 6c 6f")
+
+    def test_inspect_sees_a_container_inside_a_container(self):
+        self.write("in.bin", b"x" * 1000)
+        run("pack", self.path("in.bin"), self.path("inner.dat"))
+        run("pack", self.path("inner.dat"), self.path("outer.dat"))
+        fields = dict(line.split(": ", 1) for line in run("inspect", self.path("outer.dat")).stdout.splitlines())
+        self.assertEqual(fields["nested-container"], "yes")
+        self.assertEqual(fields["marker-matches-size"], "yes")
+        self.assertTrue(fields["first-bytes"].startswith("78 01"))
+
+    def test_errors_name_the_file_and_use_the_exit_codes(self):
+        self.write("junk.dat", b"not a container")
+        result = run("unpack", self.path("junk.dat"), self.path("out.bin"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("junk.dat", result.stderr)
+        result = run("pack", self.path("missing.bin"), self.path("out.dat"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("missing.bin", result.stderr)
+        self.assertEqual(run("pack", self.path("only-one")).returncode, 2)
+        self.assertEqual(run("frobnicate").returncode, 2)
+        self.assertEqual(run().returncode, 2)
+        help_text = run("--help")
+        self.assertEqual(help_text.returncode, 0)
+        self.assertIn("hexkit pack", help_text.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
