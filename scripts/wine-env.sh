@@ -6,7 +6,5 @@ export HOME=${VELKOR_WINEHOME:-$velkor_root/build/winehome}
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
-# The programs run as on a Simplified Chinese system (ANSI code page 936).
-export LC_ALL=zh_CN.UTF-8
 export DISPLAY=${DISPLAY:-:99}
 mkdir -p "$HOME"
