@@ -1,0 +1,9 @@
+#pragma once
+// The two wizard steps that clear away and install the application server's programs and
+// services. The wizard calls them with its destination folder.
+
+#include <string_view>
+
+// Closes the server programs and stops and deletes the services of an earlier installation.
+// Every action is tried on its own; failures are swallowed.
+void RemoveOldServer();
