@@ -9,7 +9,7 @@ int EnsureServiceRunning(std::u16string_view serviceName) {
         return 4;
     auto service = serviceName.empty()
                        ? nullptr
-                       : manager->OpenService(serviceName, ScValue::ServiceAllAccess, error);
+                       : manager->OpenByName(serviceName, ScValue::ServiceAllAccess, error);
     if (!service)
         return 0;
     std::uint32_t state = 0;

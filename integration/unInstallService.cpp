@@ -18,9 +18,9 @@ std::unique_ptr<IScManager> OpenManager() {
     return Port<IServiceControl>().OpenManager(ScValue::ManagerAllAccess, error);
 }
 
-std::unique_ptr<IScService> OpenService(IScManager& manager, std::u16string_view name) {
+std::unique_ptr<IScService> OpenByName(IScManager& manager, std::u16string_view name) {
     std::uint32_t error = 0;
-    return manager.OpenService(name, ScValue::ServiceAllAccess, error);
+    return manager.OpenByName(name, ScValue::ServiceAllAccess, error);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ bool InstallAndStartService(std::u16string_view name, std::u16string_view displa
     if (!manager)
         return false;
     std::uint32_t error = 0;
-    auto service = manager->CreateService(name, displayName, path, error);
+    auto service = manager->CreateOwnProcess(name, displayName, path, error);
     if (!service)
         return false;
     service->SetDescription(description.substr(0, DescriptionLimit));
@@ -51,7 +51,7 @@ bool InstallAndStartService(std::u16string_view name, std::u16string_view displa
 
 bool StartServiceByName(std::u16string_view name) {
     auto manager = OpenManager();
-    auto service = manager ? OpenService(*manager, name) : nullptr;
+    auto service = manager ? OpenByName(*manager, name) : nullptr;
     if (!service)
         return false;
     const std::uint32_t error = service->Start();
@@ -60,13 +60,13 @@ bool StartServiceByName(std::u16string_view name) {
 
 bool StopServiceByName(std::u16string_view name) {
     auto manager = OpenManager();
-    auto service = manager ? OpenService(*manager, name) : nullptr;
+    auto service = manager ? OpenByName(*manager, name) : nullptr;
     return service && service->Stop() == WinError::Success;
 }
 
 void StopAndDeleteService(std::u16string_view name) {
     auto manager = OpenManager();
-    auto service = manager ? OpenService(*manager, name) : nullptr;
+    auto service = manager ? OpenByName(*manager, name) : nullptr;
     if (!service)
         return;
     service->Stop();

@@ -22,7 +22,7 @@ bool SetServiceStartType(std::u16string_view name, bool automaticStart) {
         if (manager->QueryLockStatus(LockStatusBufferBytes) != WinError::Success)
             return false;
     }
-    auto service = manager->OpenService(name, ScValue::ServiceChangeConfig, error);
+    auto service = manager->OpenByName(name, ScValue::ServiceChangeConfig, error);
     if (!service)
         return false;
     return service->ChangeStartType(automaticStart ? ScValue::AutoStart : ScValue::DemandStart) ==
@@ -33,7 +33,7 @@ void PrepareDependencyServices() {
     const struct {
         const char16_t* Name;
         bool Automatic;
-    } services[] = {{u"RpcSs", true},  {u"SamSs", true},       {u"SENS", true},
+    } services[] = {{u"RpcSs", true},  {u"SamSs", true},        {u"SENS", true},
                     {u"MSDTC", false}, {u"EventSystem", false}, {u"COMSysApp", false}};
     for (const auto& service : services) {
         try {

@@ -98,8 +98,8 @@ public:
         }
         return FScm.EnumError;
     }
-    std::unique_ptr<IScService> OpenService(std::u16string_view name, std::uint32_t,
-                                            std::uint32_t& error) override {
+    std::unique_ptr<IScService> OpenByName(std::u16string_view name, std::uint32_t,
+                                           std::uint32_t& error) override {
         if (!FScm.ThrowOnOpen.empty() && SameText(name, FScm.ThrowOnOpen))
             throw Exception(u"The service cannot be opened");
         if (!FScm.Find(name)) {
@@ -108,10 +108,10 @@ public:
         }
         return std::make_unique<TFakeScService>(FScm, std::u16string(name));
     }
-    std::unique_ptr<IScService> CreateService(std::u16string_view name,
-                                              std::u16string_view displayName,
-                                              std::u16string_view path,
-                                              std::uint32_t& error) override {
+    std::unique_ptr<IScService> CreateOwnProcess(std::u16string_view name,
+                                                 std::u16string_view displayName,
+                                                 std::u16string_view path,
+                                                 std::uint32_t& error) override {
         if (FScm.Find(name)) {
             error = WinError::ServiceExists;
             return nullptr;

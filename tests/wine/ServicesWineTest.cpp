@@ -1,0 +1,117 @@
+// The service, process and probe operations against Wine's real service control manager.
+#include "foundation/Text.h"
+#include "foundation/unProbes.h"
+#include "foundation/unServiceState.h"
+#include "integration/unInstallService.h"
+#include "integration/unInstallService2.h"
+#include "platform/headless/ScriptedMessageBoxes.h"
+#include "platform/win32/Win32Processes.h"
+#include "platform/win32/Win32ServiceControl.h"
+#include "tests/support/BuiltPrograms.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class RealServices : public ::testing::Test {
+protected:
+    TWin32ServiceControl Services;
+    TWin32Processes Processes;
+    TScriptedMessageBoxes Boxes;
+    TPortBinding<IServiceControl> b1{Services};
+    TPortBinding<IProcesses> b2{Processes};
+    TPortBinding<IMessageBoxes> b3{Boxes};
+
+    std::uint32_t State(std::u16string_view name) {
+        std::uint32_t error = 0, state = 0;
+        auto manager = Services.OpenManager(ScValue::ManagerAllAccess, error);
+        auto service = manager->OpenByName(name, ScValue::ServiceAllAccess, error);
+        if (!service)
+            return 0;
+        service->QueryState(state);
+        return state;
+    }
+    bool WaitForState(std::u16string_view name, std::uint32_t state) {
+        for (int i = 0; i < 100; ++i) {
+            if (State(name) == state)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    int CountProcesses(std::u16string_view exe) {
+        int n = 0;
+        for (const auto& p : Processes.Snapshot())
+            n += SameText(p.ExeFile, exe);
+        return n;
+    }
+};
+
+const std::u16string ToDoExe = BuiltProgramPath(u"payloads\\server\\HostpanelSvc_ToDo.exe");
+
+} // namespace
+
+TEST_F(RealServices, ServiceLifeFromCreationToDeletion) {
+    StopAndDeleteService(u"VelkorTest_ToDo");
+    ASSERT_TRUE(WaitForState(u"VelkorTest_ToDo", 0));
+    ASSERT_TRUE(InstallAndStartService(u"VelkorTest_ToDo", u"Test ToDo", std::u16string(2000, u'd'),
+                                       ToDoExe));
+    EXPECT_TRUE(WaitForState(u"VelkorTest_ToDo", ScValue::Running));
+    EXPECT_EQ(EnsureServiceRunning(u"VelkorTest_ToDo"), 1);
+    EXPECT_TRUE(StartServiceByName(u"VelkorTest_ToDo"));
+    EXPECT_FALSE(InstallAndStartService(u"VelkorTest_ToDo", u"Again", u"", ToDoExe));
+
+    EXPECT_TRUE(StopServiceByName(u"VelkorTest_ToDo"));
+    EXPECT_TRUE(WaitForState(u"VelkorTest_ToDo", ScValue::Stopped));
+    EXPECT_EQ(EnsureServiceRunning(u"VelkorTest_ToDo"), 2);
+    EXPECT_TRUE(WaitForState(u"VelkorTest_ToDo", ScValue::Running));
+
+    EXPECT_TRUE(SetServiceStartType(u"VelkorTest_ToDo", false));
+    StopAndDeleteService(u"VelkorTest_ToDo");
+    EXPECT_TRUE(WaitForState(u"VelkorTest_ToDo", 0));
+    EXPECT_FALSE(StartServiceByName(u"VelkorTest_ToDo"));
+    EXPECT_EQ(EnsureServiceRunning(u"VelkorTest_ToDo"), 0);
+    EXPECT_EQ(CountProcesses(u"HostpanelSvc_ToDo.exe"), 0);
+}
+
+TEST_F(RealServices, FindSqlServiceFindsANamedInstance) {
+    std::uint32_t error = 0;
+    auto manager = Services.OpenManager(ScValue::ManagerAllAccess, error);
+    ASSERT_TRUE(manager);
+    manager->CreateOwnProcess(u"MSSQL$TEST", u"SQL Server (TEST)", ToDoExe, error);
+    EXPECT_EQ(FindSqlService(), u"MSSQL$TEST");
+    EXPECT_TRUE(Boxes.Shown().empty());
+    StopAndDeleteService(u"MSSQL$TEST");
+    EXPECT_EQ(FindSqlService(), u"");
+}
+
+TEST_F(RealServices, KillClosesOneOfTwoConsoles) {
+    const std::u16string console = BuiltProgramPath(u"payloads\\server\\Hostpanel.exe");
+    PROCESS_INFORMATION started[2];
+    for (auto& info : started) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::u16string commandLine = u"\"" + console + u"\" -h";
+        ASSERT_TRUE(CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(commandLine.data()), nullptr,
+                                   nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
+        WaitForInputIdle(info.hProcess, 5000);
+    }
+    EXPECT_EQ(CountProcesses(u"Hostpanel.exe"), 2);
+    EXPECT_TRUE(KillProcessByExeName(u"HOSTPANEL.EXE"));
+    const DWORD first = WaitForSingleObject(started[0].hProcess, 5000);
+    const DWORD second = WaitForSingleObject(started[1].hProcess, 0);
+    EXPECT_NE(first == WAIT_OBJECT_0, second == WAIT_OBJECT_0) << "exactly one console ends";
+    EXPECT_EQ(CountProcesses(u"Hostpanel.exe"), 1);
+    EXPECT_TRUE(KillProcessByExeName(u"hostpanel.exe"));
+    EXPECT_EQ(WaitForSingleObject(started[0].hProcess, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(started[1].hProcess, 5000), WAIT_OBJECT_0);
+    for (auto& info : started) {
+        CloseHandle(info.hProcess);
+        CloseHandle(info.hThread);
+    }
+    EXPECT_FALSE(KillProcessByExeName(u"Hostpanel.exe"));
+}
