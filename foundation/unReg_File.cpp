@@ -117,7 +117,8 @@ bool RegKeyExists(TRegRoot root, std::u16string_view key) {
 }
 
 void RegisterCalcpackOpen(std::u16string_view installFolder) {
-    const std::u16string command = u"\"" + std::u16string(installFolder) + u"\\Calcpack.xla\"";
+    std::u16string command = u"\"";
+    command.append(installFolder).append(u"\\Calcpack.xla\"");
     for (int version = FirstExcelVersion; version <= LastExcelVersion; ++version) {
         const std::u16string key =
             Format(u"\\Software\\Microsoft\\Office\\%d.0\\Excel\\Options", {version});

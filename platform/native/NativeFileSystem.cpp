@@ -140,12 +140,7 @@ std::unique_ptr<TStream> TNativeFileSystem::OpenRead(std::u16string_view path) {
 }
 
 std::unique_ptr<TStream> TNativeFileSystem::Create(std::u16string_view path) {
-    const auto host = HostPath(path);
-    if (ReadOnlyFile(host)) {
-        errno = EACCES;
-        throw Exception(ErrorText(u"Cannot create file", path));
-    }
-    std::FILE* file = std::fopen(host.c_str(), "w+b");
+    std::FILE* file = std::fopen(HostPath(path).c_str(), "w+b");
     if (!file)
         throw Exception(ErrorText(u"Cannot create file", path));
     return std::make_unique<TStdFileStream>(file, std::u16string(path));
@@ -175,7 +170,7 @@ bool TNativeFileSystem::CopyFileTo(std::u16string_view source, std::u16string_vi
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error) || std::filesystem::is_directory(to, error))
         return false;
-    if (std::filesystem::exists(to, error) && (failIfExists || ReadOnlyFile(to)))
+    if (failIfExists && std::filesystem::exists(to, error))
         return false;
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
     if (error)

@@ -2,8 +2,8 @@
 // Windows-style paths over the development machine's file system. Drive letters are mapped to
 // folders ("T:" → a temporary folder), backslashes become slashes; a path without a drive
 // letter is taken as a path of this machine. Windows rules are kept where callers meet them:
-// the owner's missing write permission is the read-only attribute, and a read-only file is
-// neither replaced nor deleted; masks ignore letter case.
+// the owner's missing write permission is the read-only attribute, a read-only file is not
+// deleted, and masks ignore letter case.
 
 #include "platform/port/FileSystem.h"
 

@@ -46,8 +46,7 @@ public:
     virtual bool RemoveFolder(std::u16string_view path) = 0;
     // Deletes a file; a folder or a read-only file is refused.
     virtual bool RemoveFile(std::u16string_view path) = 0;
-    // Copies a file with its attributes. An existing target is replaced unless failIfExists;
-    // a read-only target is refused.
+    // Copies a file with its attributes; an existing target is replaced unless failIfExists.
     virtual bool CopyFileTo(std::u16string_view source, std::u16string_view target,
                             bool failIfExists) = 0;
     // Moves or renames a file or folder; an existing target is refused.

@@ -131,7 +131,8 @@ private:
         return type == REG_DWORD ? TRegValueKind::DWord : TRegValueKind::Other;
     }
     std::u16string Subject(std::u16string_view name) const {
-        return u"\"" + std::u16string(name) + u"\" of key " + FName;
+        std::u16string subject(u"\"");
+        return subject.append(name).append(u"\" of key ").append(FName);
     }
     [[noreturn]] void WrongKind(std::u16string_view name, const char16_t* expected) const {
         throw Exception(u"Registry value " + Subject(name) + u" is not " + expected);

@@ -7,6 +7,7 @@
 #include "platform/win32/Win32Error.h"
 #include "platform/win32/Win32Text.h"
 
+#include <shellapi.h>
 #include <shlobj.h>
 #include <vector>
 

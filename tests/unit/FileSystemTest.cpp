@@ -79,12 +79,11 @@ TEST_F(FileSystem, RemoveFileRefusesFoldersReadOnlyAndMissingFiles) {
     EXPECT_FALSE(Files.RemoveFile(Temp / u"sub"));
     EXPECT_FALSE(Files.RemoveFile(Temp / u"locked.txt"));
     EXPECT_TRUE(Files.FileExists(Temp / u"locked.txt"));
-    EXPECT_THROW(Files.Create(Temp / u"locked.txt"), Exception);
     SetReadOnly(u"locked.txt", false);
     EXPECT_TRUE(Files.RemoveFile(Temp / u"locked.txt"));
 }
 
-TEST_F(FileSystem, CopyReplacesUnlessToldNotToOrTheTargetIsReadOnly) {
+TEST_F(FileSystem, CopyReplacesUnlessToldNotTo) {
     Write(u"new.txt", "new");
     Write(u"old.txt", "old");
     EXPECT_TRUE(Files.CopyFileTo(Temp / u"new.txt", Temp / u"copy.txt", true));
@@ -95,11 +94,6 @@ TEST_F(FileSystem, CopyReplacesUnlessToldNotToOrTheTargetIsReadOnly) {
     EXPECT_EQ(Read(u"old.txt"), "new");
     EXPECT_FALSE(Files.CopyFileTo(Temp / u"missing.txt", Temp / u"other.txt", false));
     EXPECT_FALSE(Files.FileExists(Temp / u"other.txt"));
-    Write(u"locked.txt", "locked");
-    SetReadOnly(u"locked.txt", true);
-    EXPECT_FALSE(Files.CopyFileTo(Temp / u"new.txt", Temp / u"locked.txt", false));
-    EXPECT_EQ(Read(u"locked.txt"), "locked");
-    SetReadOnly(u"locked.txt", false);
 }
 
 TEST_F(FileSystem, MoveRenamesFilesAndFoldersButNeverReplaces) {

@@ -167,13 +167,23 @@ TEST_F(Bundles, EveryEntryLandsInTheFreshlyEmptiedFolder) {
                .Entry("MAINTABLE", "rows")
                .Entry("empty.dat", "")
                .Raw(12, std::string("short\0junk!!", 12), "cut at NUL")
-               .Entry(TextToAnsi(u"中文.txt"), std::string(70000, 'z')));
+               .Entry("big.dat", std::string(70000, 'z')));
     EXPECT_FALSE(Exists(u"unpacked\\stale.txt"));
     EXPECT_TRUE(Exists(u"unpacked\\old")); // a subfolder is not removed with the files
     EXPECT_EQ(Read(u"unpacked\\MAINTABLE"), "rows");
     EXPECT_EQ(Read(u"unpacked\\empty.dat"), "");
     EXPECT_EQ(Read(u"unpacked\\short"), "cut at NUL");
-    EXPECT_EQ(Read(u"unpacked\\中文.txt"), std::string(70000, 'z'));
+    EXPECT_EQ(Read(u"unpacked\\big.dat"), std::string(70000, 'z'));
+}
+
+TEST_F(Bundles, NamesAreReadInTheAnsiCodePage) {
+    try {
+        SaveFileBytes(Temp / u"中文探针", {});
+    } catch (const Exception&) {
+        GTEST_SKIP() << "this machine's file system takes no Chinese file names";
+    }
+    Unpack(TBundle().Entry(TextToAnsi(u"中文.txt"), "text"));
+    EXPECT_EQ(Read(u"unpacked\\中文.txt"), "text");
 }
 
 TEST_F(Bundles, AnEmptyFileIsAnEmptyBundle) {
