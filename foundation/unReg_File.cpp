@@ -24,8 +24,9 @@ constexpr int LastExcelVersion = 20;
 constexpr std::u16string_view SheetlinkAddInKey =
     u"\\SOFTWARE\\Microsoft\\Office\\Excel\\Addins\\Sheetlink.Office_Addin";
 
-// The number of an OPEN value name: 0 for "OPEN" itself, n for "OPEN" followed by the decimal
-// digits of n; nothing for any other name.
+// The number of an OPEN value name: 0 for "OPEN" itself, n for "OPEN" followed by up to nine
+// decimal digits of n; nothing for any other name ("OPENX"), which then takes no part in
+// choosing the next name.
 std::optional<std::int64_t> OpenNumber(std::u16string_view upperName) {
     const std::u16string_view tail = upperName.substr(4);
     if (tail.empty())
@@ -39,7 +40,9 @@ std::optional<std::int64_t> OpenNumber(std::u16string_view upperName) {
     return n;
 }
 
-// Points one Excel version's start-up list at the add-in workbook.
+// Points one Excel version's start-up list at the add-in workbook: rewrites the entry that
+// already names it, else adds one after the greatest number, so that no entry of another
+// add-in is replaced (text order would put OPEN9 after OPEN10).
 void RegisterCalcpackOpenIn(IRegistryKey& options, std::u16string_view command) {
     auto names = options.ValueNames();
     std::sort(names.begin(), names.end(),
