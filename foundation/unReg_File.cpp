@@ -1,6 +1,11 @@
 #include "foundation/unReg_File.h"
 
 #include "foundation/Errors.h"
+#include "foundation/Format.h"
+#include "foundation/Text.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -12,6 +17,49 @@ std::unique_ptr<IRegistryKey> OpenForWriting(TRegRoot root, std::u16string_view 
                             const char16_t* expected) {
     throw Exception(u"Registry value \"" + std::u16string(name) + u"\" of key \"" +
                     std::u16string(key) + u"\" is not " + expected);
+}
+
+constexpr int FirstExcelVersion = 10;
+constexpr int LastExcelVersion = 20;
+constexpr std::u16string_view SheetlinkAddInKey =
+    u"\\SOFTWARE\\Microsoft\\Office\\Excel\\Addins\\Sheetlink.Office_Addin";
+
+// The number of an OPEN value name: 0 for "OPEN" itself, n for "OPEN" followed by up to nine
+// decimal digits of n; nothing for any other name ("OPENX"), which then takes no part in
+// choosing the next name.
+std::optional<std::int64_t> OpenNumber(std::u16string_view upperName) {
+    const std::u16string_view tail = upperName.substr(4);
+    if (tail.empty())
+        return 0;
+    if (tail.size() > 9 ||
+        !std::all_of(tail.begin(), tail.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    std::int64_t n = 0;
+    for (const char16_t c : tail)
+        n = n * 10 + (c - u'0');
+    return n;
+}
+
+// Points one Excel version's start-up list at the add-in workbook: rewrites the entry that
+// already names it, else adds one after the greatest number, so that no entry of another
+// add-in is replaced (text order would put OPEN9 after OPEN10).
+void RegisterCalcpackOpenIn(IRegistryKey& options, std::u16string_view command) {
+    auto names = options.ValueNames();
+    std::sort(names.begin(), names.end(),
+              [](const auto& a, const auto& b) { return CompareText(a, b) < 0; });
+    std::optional<std::int64_t> greatest;
+    for (const auto& name : names) {
+        const std::u16string upper = UpperCase(name);
+        if (!upper.starts_with(u"OPEN"))
+            continue;
+        if (options.ReadString(name).find(u"Calcpack.xla") != std::u16string::npos) {
+            options.WriteString(upper, command);
+            return;
+        }
+        if (const auto number = OpenNumber(upper))
+            greatest = std::max(greatest.value_or(0), *number);
+    }
+    options.WriteString(greatest ? u"OPEN" + IntToStr(*greatest + 1) : u"OPEN", command);
 }
 
 } // namespace
@@ -69,4 +117,46 @@ void RegDeleteKeyIfExists(TRegRoot root, std::u16string_view key) {
 
 bool RegKeyExists(TRegRoot root, std::u16string_view key) {
     return Port<IRegistry>().OpenKey(root, RegKeyPath(key), false) != nullptr;
+}
+
+void RegisterCalcpackOpen(std::u16string_view installFolder) {
+    std::u16string command = u"\"";
+    command.append(installFolder).append(u"\\Calcpack.xla\"");
+    for (int version = FirstExcelVersion; version <= LastExcelVersion; ++version) {
+        const std::u16string key =
+            Format(u"\\Software\\Microsoft\\Office\\%d.0\\Excel\\Options", {version});
+        // Versions that are not installed have no key, and none is made for them.
+        if (RegKeyExists(TRegRoot::CurrentUser, key))
+            RegisterCalcpackOpenIn(*OpenForWriting(TRegRoot::CurrentUser, key), command);
+    }
+}
+
+void ClearExcelDisabledItems() {
+    for (int version = FirstExcelVersion; version <= LastExcelVersion; ++version) {
+        const std::u16string key = Format(
+            u"\\Software\\Microsoft\\Office\\%d.0\\Excel\\Resiliency\\DisabledItems", {version});
+        if (!RegKeyExists(TRegRoot::CurrentUser, key))
+            continue;
+        auto items = OpenForWriting(TRegRoot::CurrentUser, key);
+        for (const auto& name : items->ValueNames())
+            items->DeleteValue(name);
+    }
+}
+
+void SetSheetlinkAddInKeys(std::u16string_view displayName, bool keepNames) {
+    constexpr auto HKCU = TRegRoot::CurrentUser;
+    if (!keepNames && !displayName.empty()) {
+        RegWriteStr(HKCU, SheetlinkAddInKey, u"FriendlyName", displayName);
+        RegWriteStr(HKCU, SheetlinkAddInKey, u"Description", displayName);
+    }
+    RegWriteInt(HKCU, SheetlinkAddInKey, u"LoadBehavior", 3);
+    RegWriteInt(HKCU, SheetlinkAddInKey, u"CommandLineSafe", 0);
+    RegWriteInt(HKCU, u"\\Software\\Microsoft\\Office\\14.0\\Excel\\Security", u"EnableDEP", 0);
+    RegWriteInt(HKCU, u"\\SOFTWARE\\Microsoft\\Office\\14.0\\Excel\\Security\\FileValidation",
+                u"EnableOnLoad", 0);
+    // A per-user program normally has no right to the machine-wide entry.
+    try {
+        RegDeleteKeyIfExists(TRegRoot::LocalMachine, SheetlinkAddInKey);
+    } catch (const Exception&) {
+    }
 }

@@ -25,3 +25,16 @@ void RegWriteInt(TRegRoot root, std::u16string_view key, std::u16string_view nam
                  std::int32_t value);
 void RegDeleteKeyIfExists(TRegRoot root, std::u16string_view key);
 bool RegKeyExists(TRegRoot root, std::u16string_view key);
+
+// Spreadsheet add-in settings, per user.
+
+// Makes every installed Excel version from 10.0 to 20.0 open "<folder>\Calcpack.xla" at start:
+// an OPEN value that already names Calcpack.xla is rewritten, else the next free OPEN value
+// (after the greatest numbered one) is added.
+void RegisterCalcpackOpen(std::u16string_view installFolder);
+// Empties Excel's list of disabled add-ins of every version 10 to 20 that has one.
+void ClearExcelDisabledItems();
+// Loads the ribbon add-in at start under the display name (unless the names are kept or the
+// name is empty), relaxes the Office 2010 checks that block it, and drops a machine-wide add-in
+// entry when the program may.
+void SetSheetlinkAddInKeys(std::u16string_view displayName, bool keepNames);

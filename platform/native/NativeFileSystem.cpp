@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +46,52 @@ private:
 std::u16string ErrorText(std::u16string_view what, std::u16string_view path) {
     return std::u16string(what) + u" " + std::u16string(path) + u": " +
            Utf8ToText(std::strerror(errno));
+}
+
+// The file system's "read-only" attribute is the owner's missing write permission.
+bool IsReadOnly(const std::filesystem::file_status& status) {
+    using std::filesystem::perms;
+    return (status.permissions() & perms::owner_write) == perms::none;
+}
+
+std::optional<std::uint32_t> AttributesOf(const std::filesystem::path& host) {
+    std::error_code error;
+    const auto status = std::filesystem::status(host, error);
+    if (error || !std::filesystem::exists(status))
+        return std::nullopt;
+    const std::uint32_t kind = std::filesystem::is_directory(status) ? faDirectory : faArchive;
+    return kind | (IsReadOnly(status) ? faReadOnly : 0);
+}
+
+bool ReadOnlyFile(const std::filesystem::path& host) {
+    const auto attributes = AttributesOf(host);
+    return attributes && (*attributes & faReadOnly) && !(*attributes & faDirectory);
+}
+
+char16_t FoldCase(char16_t c) {
+    return c >= u'a' && c <= u'z' ? c - 32 : c;
+}
+
+// Wildcard match of a whole name: "*" any run, "?" one character, letter case ignored.
+bool MatchesMask(std::u16string_view name, std::u16string_view mask) {
+    std::size_t n = 0, m = 0, starMask = std::u16string_view::npos, starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && (mask[m] == u'?' || FoldCase(mask[m]) == FoldCase(name[n]))) {
+            ++n;
+            ++m;
+        } else if (m < mask.size() && mask[m] == u'*') {
+            starMask = m++;
+            starName = n;
+        } else if (starMask != std::u16string_view::npos) {
+            m = starMask + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == u'*')
+        ++m;
+    return m == mask.size();
 }
 
 } // namespace
@@ -97,6 +144,68 @@ std::unique_ptr<TStream> TNativeFileSystem::Create(std::u16string_view path) {
     if (!file)
         throw Exception(ErrorText(u"Cannot create file", path));
     return std::make_unique<TStdFileStream>(file, std::u16string(path));
+}
+
+std::optional<std::uint32_t> TNativeFileSystem::FileAttributes(std::u16string_view path) {
+    return AttributesOf(HostPath(path));
+}
+
+bool TNativeFileSystem::CreateFolder(std::u16string_view path) {
+    return ::mkdir(HostPath(path).c_str(), 0777) == 0;
+}
+
+bool TNativeFileSystem::RemoveFolder(std::u16string_view path) {
+    return ::rmdir(HostPath(path).c_str()) == 0;
+}
+
+bool TNativeFileSystem::RemoveFile(std::u16string_view path) {
+    const auto host = HostPath(path);
+    return !ReadOnlyFile(host) && ::unlink(host.c_str()) == 0;
+}
+
+bool TNativeFileSystem::CopyFileTo(std::u16string_view source, std::u16string_view target,
+                                   bool failIfExists) {
+    const auto from = HostPath(source);
+    const auto to = HostPath(target);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(from, error) || std::filesystem::is_directory(to, error))
+        return false;
+    if (failIfExists && std::filesystem::exists(to, error))
+        return false;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        return false;
+    std::filesystem::permissions(to, std::filesystem::status(from, error).permissions(), error);
+    return !error;
+}
+
+bool TNativeFileSystem::MoveFileTo(std::u16string_view source, std::u16string_view target) {
+    const auto from = HostPath(source);
+    const auto to = HostPath(target);
+    std::error_code error;
+    if (!std::filesystem::exists(from, error) || std::filesystem::exists(to, error))
+        return false;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+std::vector<TFileEntry> TNativeFileSystem::FindFiles(std::u16string_view pattern) {
+    const std::size_t cut = pattern.find_last_of(u"\\/:");
+    const std::u16string_view folder =
+        cut == std::u16string_view::npos ? std::u16string_view(u".") : pattern.substr(0, cut + 1);
+    std::u16string_view mask = cut == std::u16string_view::npos ? pattern : pattern.substr(cut + 1);
+    if (mask == u"*.*")
+        mask = u"*";
+    std::vector<TFileEntry> entries;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(HostPath(folder), error)) {
+        const std::u16string name = Utf8ToText(entry.path().filename().string());
+        if (!MatchesMask(name, mask))
+            continue;
+        if (const auto attributes = AttributesOf(entry.path()))
+            entries.push_back({name, *attributes});
+    }
+    return entries;
 }
 
 std::unique_ptr<IFileSystem> MakePlatformFileSystem() {

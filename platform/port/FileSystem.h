@@ -1,11 +1,31 @@
 #pragma once
 // The file system, addressed with Windows-style paths ("C:\Velkor\PC\Hubcore.dll").
+// Operations that the system itself reports as refused (a file in use, a folder not empty, a
+// read-only file) give false; opening a file for reading or writing raises an error instead.
 
 #include "foundation/Streams.h"
 #include "platform/port/Port.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+// File attributes, with the values of the Windows file system.
+inline constexpr std::uint32_t faReadOnly = 0x01;
+inline constexpr std::uint32_t faHidden = 0x02;
+inline constexpr std::uint32_t faSysFile = 0x04;
+inline constexpr std::uint32_t faDirectory = 0x10;
+inline constexpr std::uint32_t faArchive = 0x20;
+inline constexpr std::uint32_t faNormal = 0x80;
+
+// One entry of a folder listing: its name (no folder part) and its attributes.
+struct TFileEntry {
+    std::u16string Name;
+    std::uint32_t Attr = 0;
+};
 
 class IFileSystem {
 public:
@@ -13,10 +33,29 @@ public:
 
     virtual bool FileExists(std::u16string_view path) = 0;
     virtual bool DirectoryExists(std::u16string_view path) = 0;
+    // The attributes of a file or folder, or nothing when there is no such entry.
+    virtual std::optional<std::uint32_t> FileAttributes(std::u16string_view path) = 0;
     // Opens an existing file for reading; raises an error naming the file when it cannot.
     virtual std::unique_ptr<TStream> OpenRead(std::u16string_view path) = 0;
     // Creates or replaces a file for writing; raises an error naming the file when it cannot.
     virtual std::unique_ptr<TStream> Create(std::u16string_view path) = 0;
+
+    // Creates one folder; its parent must exist and the folder must not.
+    virtual bool CreateFolder(std::u16string_view path) = 0;
+    // Removes an empty folder.
+    virtual bool RemoveFolder(std::u16string_view path) = 0;
+    // Deletes a file; a folder or a read-only file is refused.
+    virtual bool RemoveFile(std::u16string_view path) = 0;
+    // Copies a file with its attributes; an existing target is replaced unless failIfExists.
+    virtual bool CopyFileTo(std::u16string_view source, std::u16string_view target,
+                            bool failIfExists) = 0;
+    // Moves or renames a file or folder; an existing target is refused.
+    virtual bool MoveFileTo(std::u16string_view source, std::u16string_view target) = 0;
+    // The entries of a folder matched by a mask in the last path part ("C:\Temp\*.dat"):
+    // "*" any run of characters, "?" any one character, letter case ignored, "*.*" every
+    // entry. The folder's "." and ".." are left out; a missing folder gives no entries. The
+    // order is the file system's.
+    virtual std::vector<TFileEntry> FindFiles(std::u16string_view pattern) = 0;
 };
 
 // The file system of the platform being built.

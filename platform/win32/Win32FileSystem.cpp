@@ -96,6 +96,49 @@ std::unique_ptr<TStream> TWin32FileSystem::Create(std::u16string_view path) {
     return Open(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, u"Cannot create file");
 }
 
+std::optional<std::uint32_t> TWin32FileSystem::FileAttributes(std::u16string_view path) {
+    const DWORD a = Attributes(path);
+    if (a == INVALID_FILE_ATTRIBUTES)
+        return std::nullopt;
+    return a;
+}
+
+bool TWin32FileSystem::CreateFolder(std::u16string_view path) {
+    return CreateDirectoryW(W(std::u16string(path)), nullptr);
+}
+
+bool TWin32FileSystem::RemoveFolder(std::u16string_view path) {
+    return RemoveDirectoryW(W(std::u16string(path)));
+}
+
+bool TWin32FileSystem::RemoveFile(std::u16string_view path) {
+    return DeleteFileW(W(std::u16string(path)));
+}
+
+bool TWin32FileSystem::CopyFileTo(std::u16string_view source, std::u16string_view target,
+                                  bool failIfExists) {
+    return CopyFileW(W(std::u16string(source)), W(std::u16string(target)), failIfExists);
+}
+
+bool TWin32FileSystem::MoveFileTo(std::u16string_view source, std::u16string_view target) {
+    return MoveFileW(W(std::u16string(source)), W(std::u16string(target)));
+}
+
+std::vector<TFileEntry> TWin32FileSystem::FindFiles(std::u16string_view pattern) {
+    std::vector<TFileEntry> entries;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(W(std::u16string(pattern)), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return entries;
+    do {
+        const std::u16string name = FromW(found.cFileName);
+        if (name != u"." && name != u"..")
+            entries.push_back({name, found.dwFileAttributes});
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return entries;
+}
+
 std::unique_ptr<IFileSystem> MakePlatformFileSystem() {
     return std::make_unique<TWin32FileSystem>();
 }
