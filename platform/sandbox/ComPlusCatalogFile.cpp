@@ -82,7 +82,9 @@ bool ParseValue(const TCatalogProperty& property, std::u16string_view text, TCat
 
 void WriteObject(std::vector<std::u16string>& lines, std::u16string_view header,
                  const TStoredObject& object) {
-    lines.push_back(u"[" + std::u16string(header) + object.Key + u"]");
+    std::u16string section(1, u'[');
+    section.append(header).append(object.Key).append(1, u']');
+    lines.push_back(std::move(section));
     for (const auto& [name, value] : object.Values)
         lines.push_back(name + u"=" + ValueText(value));
 }
