@@ -290,6 +290,11 @@ TEST_F(SandboxComAdmin, NamesAreTrimmedAndTextsKeepTheirLineBreaks) {
     auto view = View();
     auto app = view.Apps->Add();
     EXPECT_EQ(app->Name(), u"New Application");
+    const std::u16string key = app->Key();
+    ASSERT_EQ(key.size(), 38u);
+    EXPECT_TRUE(key.front() == u'{' && key[9] == u'-' && key[24] == u'-' && key.back() == u'}');
+    EXPECT_EQ(key, UpperCase(key));
+    EXPECT_EQ(key[15], u'4');
     app->SetValue(u"Name", std::u16string(u"  Spaced Name "));
     app->SetValue(u"Description", std::u16string(u"100% sure\r\nsecond line"));
     EXPECT_EQ(view.Apps->SaveChanges(), 1);
