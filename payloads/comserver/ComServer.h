@@ -1,0 +1,16 @@
+#pragma once
+// An in-process COM server: the library lists its classes; this part serves their class
+// objects, registers and unregisters them, and tells when the library may be unloaded. Each
+// object answers the late-bound method "Ping" with its ProgID.
+
+#include <windows.h>
+
+struct TComponentClass {
+    const wchar_t* ProgID;
+    const wchar_t* CLSID; // in braces
+    const wchar_t* Name;  // the class's registered name
+};
+
+// Supplied by each library.
+extern const TComponentClass cComponentClasses[];
+extern const unsigned cComponentClassCount;
