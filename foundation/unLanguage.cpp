@@ -17,7 +17,7 @@ std::u16string GetLangFlag() {
     if (!bLangLoaded) {
         gLangFlag = UserRegReadStr(sProductKey, u"CurLang");
         if (gLangFlag.empty())
-            gLangFlag = std::u16string(1, u'A');
+            gLangFlag = u"A";
         bIsSimplified = gLangFlag == u"A";
         bIsTraditional = gLangFlag == u"B";
         bIsEnglish = gLangFlag == u"C";

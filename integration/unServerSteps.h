@@ -7,3 +7,7 @@
 // Closes the server programs and stops and deletes the services of an earlier installation.
 // Every action is tried on its own; failures are swallowed.
 void RemoveOldServer();
+// Installs and starts the ToDo and Backup services from the install folder (starting them
+// also when they existed already), starts the server console and registers it to start at
+// every logon.
+void InstallServerServices(std::u16string_view sDestDir);

@@ -1,9 +1,13 @@
-#include "foundation/unServiceState.h"
 #include "integration/unInstallService.h"
+#include "foundation/unLanguage.h"
+#include "foundation/unReg_File.h"
+#include "foundation/unServiceState.h"
 #include "integration/unInstallService2.h"
 #include "integration/unServerSteps.h"
 #include "tests/fakes/FakeProcesses.h"
+#include "tests/fakes/FakeRegistry.h"
 #include "tests/fakes/FakeServiceControl.h"
+#include "tests/fakes/FakeShell.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +92,8 @@ TEST_F(ServiceOperations, StartTypeIsChangedUnderTheLockOrWithoutItWhenAnotherHo
     Services.Add(u"MSDTC");
     EXPECT_TRUE(SetServiceStartType(u"MSDTC", true));
     EXPECT_EQ(Services.Find(u"MSDTC")->StartType, ScValue::AutoStart);
-    EXPECT_EQ(Services.Log, (std::vector<std::u16string>{u"lock", u"start type MSDTC 2", u"unlock"}));
+    EXPECT_EQ(Services.Log,
+              (std::vector<std::u16string>{u"lock", u"start type MSDTC 2", u"unlock"}));
     EXPECT_FALSE(Services.Locked);
 
     Services.LockedByOther = true;
@@ -130,14 +135,14 @@ TEST_F(ServiceOperations, EnsureServiceRunningCodes) {
 }
 
 TEST_F(ServiceOperations, RemoveOldServerClearsEverythingAndGuardsEachAction) {
-    for (const char16_t* name : {u"TabveroSvc", u"TabveroSvc2", u"TabveroSvc_ToDo",
-                                 u"TabveroSvc_Backup", u"TabveroSvc_WxSMS",
-                                 u"TabveroSvc_EMailSMS", u"TabveroSvc_AutoFill", u"Keep"})
+    for (const char16_t* name :
+         {u"TabveroSvc", u"TabveroSvc2", u"TabveroSvc_ToDo", u"TabveroSvc_Backup",
+          u"TabveroSvc_WxSMS", u"TabveroSvc_EMailSMS", u"TabveroSvc_AutoFill", u"Keep"})
         Services.Add(name, ScValue::Running);
-    for (const char16_t* exe : {u"Hostpanel.exe", u"HostpanelSvc.exe", u"HostpanelSvc2.exe",
-                                u"HostpanelSvc_ToDo.exe", u"HostpanelSvc_Backup.exe",
-                                u"HostpanelSvc_WxSMS.exe", u"HostpanelSvc_EMailSMS.exe",
-                                u"HostpanelSvc_AutoFill.exe", u"explorer.exe"})
+    for (const char16_t* exe :
+         {u"Hostpanel.exe", u"HostpanelSvc.exe", u"HostpanelSvc2.exe", u"HostpanelSvc_ToDo.exe",
+          u"HostpanelSvc_Backup.exe", u"HostpanelSvc_WxSMS.exe", u"HostpanelSvc_EMailSMS.exe",
+          u"HostpanelSvc_AutoFill.exe", u"explorer.exe"})
         Processes.Start(std::u16string(u"C:\\Velkor\\PC\\") + exe);
     RemoveOldServer();
     EXPECT_EQ(Services.Names(), std::vector<std::u16string>{u"Keep"});
@@ -153,4 +158,59 @@ TEST_F(ServiceOperations, RemoveOldServerGoesOnAfterFailingActions) {
     Services.ThrowOnOpen = u"TabveroSvc";
     RemoveOldServer();
     EXPECT_EQ(Services.Names(), std::vector<std::u16string>{u"TabveroSvc"});
+}
+
+namespace {
+
+class ServerSteps : public ServiceOperations {
+protected:
+    TFakeRegistry Registry;
+    TFakeShell Shell;
+    TPortBinding<IRegistry> b3{Registry};
+    TPortBinding<IShell> b4{Shell};
+
+    ServerSteps() {
+        Registry.Set(TRegRoot::CurrentUser, u"SoftWare\\Velkor", u"CurLang", u"C");
+        ClearLangLoaded();
+        GetLangFlag();
+    }
+};
+
+const std::u16string RunKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\run";
+
+} // namespace
+
+TEST_F(ServerSteps, InstallServerServicesCreatesStartsAndRegistersTheConsole) {
+    Shell.Startable.insert(u"C:\\Program Files\\Velkor\\PC\\HOSTPANEL.EXE");
+    InstallServerServices(u"C:\\Program Files\\Velkor\\PC");
+    const auto* todo = Services.Find(u"TabveroSvc_ToDo");
+    const auto* backup = Services.Find(u"TabveroSvc_Backup");
+    ASSERT_TRUE(todo && backup);
+    EXPECT_EQ(todo->DisplayName, u"Excel Service ToDo");
+    EXPECT_EQ(backup->DisplayName, u"Excel Service BackUp");
+    // Quoted, so that the folder's blank cannot name another program.
+    EXPECT_EQ(todo->Path, u"\"C:\\Program Files\\Velkor\\PC\\HostpanelSvc_ToDo.exe\"");
+    EXPECT_EQ(backup->State, ScValue::Running);
+    EXPECT_EQ(todo->Description, u"");
+    ASSERT_EQ(Shell.Starts.size(), 1u);
+    EXPECT_EQ(Shell.Starts[0].Verb, u"open");
+    EXPECT_EQ(Shell.Starts[0].File, u"C:\\Program Files\\Velkor\\PC\\HOSTPANEL.EXE");
+    EXPECT_EQ(Shell.Starts[0].Parameters, u" -h -I");
+    EXPECT_EQ(Shell.Starts[0].ShowCommand, SW_SHOW);
+    EXPECT_FALSE(Shell.Starts[0].Waited);
+    EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, RunKey, u"ExcelHostpanel"),
+              u"\"C:\\Program Files\\Velkor\\PC\\Hostpanel.exe\" -h");
+}
+
+TEST_F(ServerSteps, ExistingServicesAreStartedUnchanged) {
+    auto& old = Services.Add(u"TabveroSvc_ToDo");
+    old.Path = u"D:\\old\\HostpanelSvc_ToDo.exe";
+    old.DisplayName = u"old";
+    InstallServerServices(u"C:\\Velkor\\PC");
+    EXPECT_EQ(Services.Find(u"TabveroSvc_ToDo")->Path, u"D:\\old\\HostpanelSvc_ToDo.exe");
+    EXPECT_EQ(Services.Find(u"TabveroSvc_ToDo")->DisplayName, u"old");
+    EXPECT_EQ(Services.Find(u"TabveroSvc_ToDo")->State, ScValue::Running);
+    // A console that cannot be started and failing services do not stop the step.
+    EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, RunKey, u"ExcelHostpanel"),
+              u"\"C:\\Velkor\\PC\\Hostpanel.exe\" -h");
 }

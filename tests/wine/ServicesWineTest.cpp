@@ -1,13 +1,17 @@
 // The service, process and probe operations against Wine's real service control manager.
 #include "foundation/Text.h"
 #include "foundation/unProbes.h"
+#include "foundation/unReg_File.h"
 #include "foundation/unServiceState.h"
 #include "integration/unInstallService.h"
 #include "integration/unInstallService2.h"
+#include "integration/unServerSteps.h"
 #include "platform/headless/ScriptedMessageBoxes.h"
+#include "platform/port/Shell.h"
 #include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32ServiceControl.h"
 #include "tests/support/BuiltPrograms.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -114,4 +118,37 @@ TEST_F(RealServices, KillClosesOneOfTwoConsoles) {
         CloseHandle(info.hThread);
     }
     EXPECT_FALSE(KillProcessByExeName(u"Hostpanel.exe"));
+}
+
+TEST_F(RealServices, InstalledServerIsRemovedWithoutTrace) {
+    TTempFolder folder;
+    for (const char16_t* exe :
+         {u"HostpanelSvc_ToDo.exe", u"HostpanelSvc_Backup.exe", u"Hostpanel.exe"})
+        ASSERT_TRUE(folder.Files().CopyFileTo(
+            BuiltProgramPath(u"payloads\\server\\" + std::u16string(exe)), folder / exe, false));
+    auto registry = MakePlatformRegistry();
+    auto shell = MakePlatformShell();
+    TPortBinding<IRegistry> r(*registry);
+    TPortBinding<IShell> s(*shell);
+    const std::u16string dest = ExcludeTrailingPathDelimiter(folder.Path());
+
+    InstallServerServices(dest);
+    EXPECT_TRUE(WaitForState(u"TabveroSvc_ToDo", ScValue::Running));
+    EXPECT_TRUE(WaitForState(u"TabveroSvc_Backup", ScValue::Running));
+    EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine,
+                         u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", u"ExcelHostpanel"),
+              u"\"" + dest + u"\\Hostpanel.exe\" -h");
+    for (int i = 0; i < 100 && CountProcesses(u"Hostpanel.exe") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(CountProcesses(u"Hostpanel.exe"), 1);
+    EXPECT_EQ(CountProcesses(u"HostpanelSvc_ToDo.exe"), 1);
+
+    RemoveOldServer();
+    EXPECT_TRUE(WaitForState(u"TabveroSvc_ToDo", 0));
+    EXPECT_TRUE(WaitForState(u"TabveroSvc_Backup", 0));
+    for (int i = 0; i < 100 && CountProcesses(u"HostpanelSvc_Backup.exe") > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const char16_t* exe :
+         {u"Hostpanel.exe", u"HostpanelSvc_ToDo.exe", u"HostpanelSvc_Backup.exe"})
+        EXPECT_EQ(CountProcesses(exe), 0) << TextToUtf8(exe);
 }
