@@ -4,6 +4,7 @@ Run by ctest with the hexkit path as first argument, which these checks do not n
 """
 import base64
 import collections
+import datetime
 import filecmp
 import os
 import re
@@ -13,6 +14,7 @@ import tempfile
 import unittest
 
 sys.argv.pop(1)
+sys.dont_write_bytecode = True
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "payloads", "content")
 sys.path.insert(0, os.path.join(CONTENT, "tools"))
 import content_format as cf  # noqa: E402
@@ -65,6 +67,7 @@ class ContentSet:
 
 def split_batches(text):
     """The change script's batches, as the installer splits them."""
+    text = "\r\n".join(text.splitlines())
     text = text.replace("\r\n", " ").replace("\t", " ").replace("<go>", "\r\n").strip()
     return text.split("\r\n")
 
@@ -74,8 +77,60 @@ def to_sqlite(statement):
     return re.sub(r"^Create (NON)?CLUSTERED Index", "CREATE INDEX", statement)
 
 
+def sql_literals(text):
+    """The values of a VALUES list: None, numbers as text, strings without their quotes."""
+    values = []
+    for m in re.finditer(r"\s*(?:(NULL)|N?'((?:[^']|'')*)'|(-?\d+(?:\.\d+)?))\s*(?:,|$)", text):
+        values.append(None if m.group(1) else m.group(2).replace("''", "'") if m.group(2) is not None else m.group(3))
+    return values
+
+
+def date_literal(value):
+    """A datetime literal of the script (yyyymmdd, language-neutral) in the row files' form."""
+    return value and "%s-%s-%s%s" % (value[:4], value[4:6], value[6:8], value[8:])
+
+
+def split_top_level(text):
+    parts, depth, current = [], 0, ""
+    for ch in text:
+        depth += ch == "("
+        depth -= ch == ")"
+        if ch == "," and depth == 0:
+            parts.append(current.strip())
+            current = ""
+        else:
+            current += ch
+    return parts + [current.strip()] if current.strip() else parts
+
+
+def column_spec(text):
+    """name, type, width, NOT NULL of a column definition in either bracketed or plain style."""
+    m = re.match(r"^\[?(\w+)\]? \[?(\w+)\]?(?: ?\((\d+)\))?(?: IDENTITY ?\(1, ?1\))?(?: (NOT NULL|NULL))?", text, re.I)
+    return m.group(1), m.group(2).lower(), int(m.group(3) or 0), (m.group(4) or "").upper() == "NOT NULL"
+
+
+def to_sqlite_dml(batch):
+    batch = re.sub(r"(?<![\w'])N'", "'", batch)
+    batch = re.sub(r"DATEDIFF\((\w+),", r"DATEDIFF('\1',", batch)
+    return re.sub(r"^truncate table (\w+)$", r"delete from \1", batch, flags=re.I)
+
+
+def datediff(unit, start, end):
+    if start is None or end is None:
+        return None
+    seconds = {"minute": 60, "hour": 3600, "day": 86400}[unit]
+    return int((datetime.datetime.fromisoformat(end) - datetime.datetime.fromisoformat(start)).total_seconds()
+               // seconds)
+
+
+def snapshot(db):
+    names = [r[0] for r in db.execute("select name from sqlite_master where type = 'table'")]
+    return {n: sorted(map(repr, db.execute("select * from %s" % n).fetchall())) for n in names}
+
+
 def load_sqlite(content):
     db = sqlite3.connect(":memory:")
+    db.create_function("DATEDIFF", 3, datediff)
     for name in content.names:
         definition = content.definitions[name]
         table, _, indexes = definition.text.partition("\n\n")
@@ -316,6 +371,204 @@ class ContentSources(unittest.TestCase):
             self.assertEqual(sorted(generated), sorted(committed))
             for name in generated:
                 self.assertTrue(filecmp.cmp(os.path.join(out, name), path(name), shallow=False), name)
+
+    # The change script -------------------------------------------------------------------------
+
+    def batches(self):
+        """(tag, statement) of every batch as the upgrade runner untags it, comments and repeated blanks removed."""
+        out = []
+        for batch in split_batches(self.script):
+            line = re.sub(r" +", " ", re.sub(r"/\*.*?\*/", "", batch)).strip()
+            m = re.match(r"^\[(VER[^\]]*)\]", line)
+            out.append((m.group(1), line[m.end():]) if m else (None, line))
+        return out
+
+    def test_script_layout(self):
+        self.assertFalse(self.script.startswith("\ufeff"))
+        self.assertNotIn("\r", self.script)
+        self.assertNotIn("--", self.script)
+        self.assertTrue(self.script.endswith("\t<go>\n"))
+        for line in self.script.split("\n")[:-1]:
+            self.assertTrue(line.startswith("\t"), line)
+            self.assertTrue("<go>" not in line or line == "\t<go>", line)
+        self.assertEqual(self.script.count("/*"), self.script.count("*/"))
+        self.assertGreater(self.script.count("/*"), 10)
+
+    def test_script_batches_by_kind(self):
+        batches = self.batches()
+        self.assertEqual(len(batches), 1236)
+        counts = collections.Counter()
+        for _, statement in batches:
+            upper = statement.upper()
+            kind = next((k for k, _ in STATEMENT_KINDS
+                         if any(upper.startswith(a + " ") for a in k.split("|"))), statement[:30])
+            counts[kind] += 1
+        self.assertEqual(dict(counts), dict(STATEMENT_KINDS))
+        self.assertEqual([s[:40] for tag, s in batches if tag], [s[:40] for tag, s in batches if tag == "VER5.2"])
+        self.assertEqual(sum(1 for tag, _ in batches if tag), 7)
+        self.assertIn(("VER5.2", "alter table tabDataRules2 Add NConditionIDs NText"), batches)
+
+    def test_script_functions(self):
+        batches = split_batches(self.script)
+        plain = [b for b in batches if "CREATE FUNCTION" in b.upper()]
+        doubled = [b for b in batches if "CREATE  FUNCTION" in b.upper()]
+        name = lambda b: re.search(r"FUNCTION dbo\.(\w+)\(", b, re.I).group(1)
+        self.assertEqual(sorted(map(name, plain)), sorted(FUNCTIONS))
+        self.assertEqual(sorted(map(name, doubled)), sorted(TWO_BLANK_FUNCTIONS))
+        self.assertTrue(any("create function" in b for b in plain))
+
+    def test_script_changes_are_those_of_the_current_tables(self):
+        seed = self.seed.definitions
+        columns = {t: {c.name: c for c in d.columns} for t, d in seed.items()}
+        added, created, not_null_later, dropped = collections.defaultdict(set), {}, set(), set()
+        index_drops, index_creates = [], []
+        for _, s in self.batches():
+            m = re.match(r"^alter table (\w+) (add|alter column|drop column|drop constraint) (.*)$", s, re.I)
+            if m and not m.group(3).lower().startswith("constraint"):
+                table, action, rest = m.group(1), m.group(2).lower(), m.group(3)
+                if action == "drop column":
+                    self.assertNotIn(rest, columns[table], s)
+                    dropped.add((table, rest))
+                elif action == "drop constraint":
+                    self.assertTrue(re.match(r"^DF_%s_(\w+)$" % table, rest), s)
+                    dropped.add((table, rest[len(table) + 4:]))
+                else:
+                    for spec in split_top_level(rest):
+                        name, kind, width, not_null = column_spec(spec)
+                        seed_column = columns[table][name]
+                        self.assertEqual((kind, width), (seed_column.sql_type, seed_column.width), s)
+                        if action == "add":
+                            self.assertNotIn(name, added[table], s)
+                            added[table].add(name)
+                            if seed_column.not_null and not not_null:
+                                not_null_later.add((table, name))
+                        else:
+                            self.assertEqual(not_null, seed_column.not_null, s)
+                            not_null_later.discard((table, name))
+                continue
+            m = re.match(r"^alter table (\w+) add constraint (\w+) (primary key|default) \((.*?)\)(?: for (\w+))?$", s, re.I)
+            if m:
+                table, kind = m.group(1), m.group(3).lower()
+                if kind == "primary key":
+                    self.assertEqual([c.strip() for c in m.group(4).split(",")], seed[table].primary_key, s)
+                else:
+                    line = next(l for l in seed[table].text.split("\n") if l.startswith("\t%s " % m.group(5)))
+                    self.assertTrue(line.rstrip(",").endswith("DEFAULT " + m.group(4)), s)
+                continue
+            m = re.match(r"^create table (?:\[dbo\]\.\[)?(\w+)\]? \((.*?)\)(?: ON \[PRIMARY\])?((?: create .*)?)$", s, re.I)
+            if m:
+                table = m.group(1)
+                specs = [p for p in split_top_level(m.group(2)) if not p.upper().startswith("CONSTRAINT")]
+                created[table] = set()
+                for spec in specs:
+                    name, kind, width, not_null = column_spec(spec)
+                    seed_column = columns[table][name]
+                    self.assertEqual((kind, width, not_null),
+                                     (seed_column.sql_type, seed_column.width, seed_column.not_null), s)
+                    created[table].add(name)
+                for index in re.findall(r"create (unique )?index (\w+) on (\w+)\(([^)]*)\)", m.group(3), re.I):
+                    index_creates.append((index[2], index[1], bool(index[0]), index[3]))
+                continue
+            m = re.match(r"^create (unique |clustered |nonclustered )?index (\w+) on (\w+)\(([^)]*)\)$", s, re.I)
+            if m:
+                index_creates.append((m.group(3), m.group(2), (m.group(1) or "").strip().lower() == "unique", m.group(4)))
+                continue
+            m = re.match(r"^drop index (\w+)\.(\w+)$", s, re.I)
+            if m:
+                index_drops.append((m.group(1), m.group(2), len(index_creates)))
+                continue
+            m = re.match(r"^drop table (\S+)$", s, re.I)
+            if m:
+                self.assertTrue(m.group(1).startswith("#") or m.group(1) not in seed, s)
+        self.assertEqual(not_null_later, set())
+        self.assertEqual(len(created), 64)
+        for table, names in created.items():
+            self.assertEqual(set(columns[table]) - names, added[table], table)
+        for table, names in added.items():
+            self.assertTrue(all((table, n) not in dropped for n in names))
+        seed_indexes = {(t, i[0]): i for t, d in seed.items() for i in d.indexes}
+        for position, (table, name, unique, cols) in enumerate(index_creates):
+            if (table, name) in seed_indexes:
+                _, seed_unique, seed_cols = seed_indexes[(table, name)]
+                self.assertEqual((unique, [c.strip() for c in cols.split(",")]), (seed_unique, seed_cols), name)
+            elif table in seed:
+                self.assertTrue(any(d[:2] == (table, name) and d[2] > position for d in index_drops), name)
+        for table, name, position in index_drops:
+            if (table, name) in seed_indexes:
+                self.assertTrue(any(c[:2] == (table, name) for c in index_creates[position:]), name)
+
+    def test_script_system_rows_are_the_seed_rows(self):
+        inserts = updates = 0
+        for _, s in self.batches():
+            m = re.match(r"^insert into (\w+)\((.*?)\) values\((.*)\)$", s, re.I)
+            if m:
+                table, names = m.group(1), m.group(2).split(",")
+                header = self.seed.headers[table]
+                self.assertEqual(names, [h[0] for h in header], s)
+                values = [date_literal(v) if kind == "datetime" else v
+                          for v, (_, kind) in zip(sql_literals(m.group(3)), header)]
+                self.assertIn(values, self.seed.rows[table], s)
+                inserts += 1
+                continue
+            m = re.match(r"^update (\w+) set (\w+) = (.+?) where ((?:\w+ = (?:N?'[^']*'|-?\d+)(?: and )?)+)$", s)
+            if m and m.group(1) in self.seed.definitions:
+                table = m.group(1)
+                keys = dict(re.findall(r"(\w+) = (N?'[^']*'|-?\d+)", m.group(4)))
+                if sorted(keys) != sorted(self.seed.definitions[table].primary_key):
+                    continue
+                row = next(r for r in self.seed.records(table)
+                           if all(r[k] == sql_literals(v)[0] for k, v in keys.items()))
+                self.assertEqual(sql_literals(m.group(3))[0], row[m.group(2)], s)
+                updates += 1
+        self.assertEqual(inserts, 305)
+        self.assertGreater(updates, 40)
+
+    def test_script_views_build_over_the_seed_and_the_sample(self):
+        for content in (self.seed, self.sample):
+            db = load_sqlite(content)
+            views = set()
+            for _, s in self.batches():
+                m = re.match(r"^(create|alter|drop) view (\w+)(?: as (.*))?$", s, re.I)
+                if not m:
+                    continue
+                action, name = m.group(1).lower(), m.group(2)
+                if action in ("drop", "alter"):
+                    try:
+                        db.execute("drop view %s" % name)
+                    except sqlite3.OperationalError:
+                        self.assertNotIn(name, views, s)
+                    views.discard(name)
+                if action in ("create", "alter"):
+                    db.execute("create view %s as %s" % (name, to_sqlite_dml(m.group(3))))
+                    views.add(name)
+            self.assertEqual(len(views), 18)
+            fields = collections.defaultdict(list)
+            for f in content.records("tabDIYTableField"):
+                fields[f["tabID"]].append(f)
+            for name in views:
+                cursor = db.execute("select * from %s" % name)
+                cursor.fetchall()
+                if name.startswith("tabDIYTable"):
+                    own = sorted(fields[name[11:]], key=lambda f: int(f["iOrd"]))
+                    self.assertEqual([d[0] for d in cursor.description], ["ID", "iOrd"] + ["F" + f["fieldID"] for f in own])
+
+    def test_script_repairs_change_nothing_in_current_content(self):
+        ran = 0
+        for content in (self.seed, self.sample):
+            db = load_sqlite(content)
+            db.execute("delete from tabLog")
+            db.execute("delete from tabLoginInfo")
+            before = snapshot(db)
+            for _, s in self.batches():
+                if not re.match(r"^(update|delete|truncate) ", s, re.I):
+                    continue
+                try:
+                    db.execute(to_sqlite_dml(s))
+                    ran += 1
+                except sqlite3.OperationalError:
+                    pass
+            self.assertEqual(snapshot(db), before)
+        self.assertGreater(ran, 150)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ here, so running it again reproduces the committed files byte for byte.
 """
 import base64
 import datetime
+import decimal
 import io
 import os
 import random
@@ -1109,46 +1110,27 @@ def encode_base64(text):
 
 
 def money_to_chinese(amount):
-    digits, units = "零壹贰叁肆伍陆柒捌玖", ["", "拾", "佰", "仟"]
-    cents = int(round(amount * 100))
-    yuan, jiao, fen = cents // 100, cents // 10 % 10, cents % 10
-    if cents == 0:
+    """The amount in Chinese capital figures, as the database function MoneyToChinese writes it."""
+    digits, units = "零壹贰叁肆伍陆柒捌玖", "分角元拾佰仟万拾佰仟亿拾佰仟"
+    text = str(int((decimal.Decimal(str(abs(amount))) * 100).quantize(1, decimal.ROUND_HALF_UP)))
+    if text == "0":
         return "零元整"
-    words, groups, group_names = "", [], ["", "万", "亿"]
-    while yuan:
-        groups.append(yuan % 10000)
-        yuan //= 10000
-    need_zero = False
-    for gi in range(len(groups) - 1, -1, -1):
-        group = groups[gi]
-        if group == 0:
-            need_zero = bool(words)
-            continue
-        if words and (need_zero or group < 1000):
-            words += "零"
-        need_zero = False
-        part, zero = "", False
-        for pos in range(3, -1, -1):
-            d = group // 10 ** pos % 10
-            if d == 0:
-                zero = bool(part)
-            else:
-                part += ("零" if zero else "") + digits[d] + units[pos]
-                zero = False
-        words += part + group_names[gi]
-    if words:
-        words += "元"
-    if jiao == 0 and fen == 0:
-        return words + "整"
-    if jiao:
-        words += digits[jiao] + "角"
-    elif words:
-        words += "零"
-    if fen:
-        words += digits[fen] + "分"
-    else:
-        words += "整"
-    return words
+    result, zero, group = "", False, False
+    for i, ch in enumerate(text):
+        d, pos = int(ch), len(text) - i
+        if pos in (6, 10, 14):
+            group = False
+        if d:
+            result += ("零" if zero else "") + digits[d] + units[pos - 1]
+            zero, group = False, True
+        elif pos in (3, 11) or (pos == 7 and group):
+            result += units[pos - 1]
+            zero = False
+        else:
+            zero = True
+    if text.endswith("0"):
+        result += "整"
+    return ("负" if amount < 0 else "") + result
 
 
 def bmp(width, height, pixel):
