@@ -983,7 +983,7 @@
 	<go>
 	select RepID, MIN(FlowID) AS FlowID into #tmpRepFlow from tabFlow where bEnabled = '1' group by RepID
 	<go>
-	update tabReport set FlowID = t.FlowID from tabReport r inner join #tmpRepFlow t on t.RepID = r.RepID where r.FlowID = 0
+	update r set FlowID = t.FlowID from tabReport r inner join #tmpRepFlow t on t.RepID = r.RepID where r.FlowID = 0
 	<go>
 	drop table #tmpRepFlow
 	<go>
@@ -1863,7 +1863,7 @@
 	<go>
 	select OperID, MAX(dLogin) AS dLast into #tmpLastLogin from tabLoginLog group by OperID
 	<go>
-	update tabLoginInfo set dActive = t.dLast from tabLoginInfo i inner join #tmpLastLogin t on t.OperID = i.OperID
+	update i set dActive = t.dLast from tabLoginInfo i inner join #tmpLastLogin t on t.OperID = i.OperID
 			where i.dActive is null
 	<go>
 	drop table #tmpLastLogin

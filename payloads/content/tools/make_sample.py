@@ -66,7 +66,7 @@ class Table:
         self.record_columns = False
         self.source = None  # derived tables: the table they show
         self.physical = True
-        self.index_lines = []
+        self.archive_of, self.archive_count = None, 0  # archived copies: the table copied, row count
 
     def field(self, caption):
         for f in self.fields:
@@ -562,7 +562,7 @@ class Demo:
             for row in table.rows:
                 out.append([row["ID"], 0] + [row[f.caption] for f in table.fields])
             return out
-        if getattr(table, "archive_of", None):
+        if table.archive_of is not None:
             return self.archive_rows(table)
         if table.source is not None:
             return self.derived_snapshot(table)
@@ -608,15 +608,16 @@ class Demo:
         lines += ["\t%s %s NULL," % (f.column, f.sql_type) for f in table.fields]
         lines[-1] = lines[-1][:-1]
         lines.append(")")
-        types = [t for t, _ in table.uses]
+        used = bool(table.uses)
+        index_lines = []
         if table.record_columns:
-            table.index_lines = ["Create CLUSTERED Index %s_ID on %s(ID)" % (name, name),
+            index_lines = ["Create CLUSTERED Index %s_ID on %s(ID)" % (name, name),
                                  "Create NONCLUSTERED Index I_%s_FVR on %s(bIsFinish ASC,bCanViewWhenNoFinished ASC,"
                                  "RepID ASC )" % (name, name)]
-        elif types and table.source is None:
-            table.index_lines = ["Create CLUSTERED Index %s_ID on %s(ID,iOrd)" % (name, name)]
-        if table.index_lines:
-            lines += [""] + table.index_lines
+        elif used and table.source is None:
+            index_lines = ["Create CLUSTERED Index %s_ID on %s(ID,iOrd)" % (name, name)]
+        if index_lines:
+            lines += [""] + index_lines
         folder = os.path.join(self.out, "sample", "diy")
         with open(os.path.join(folder, name + ".sql"), "w", encoding="utf-8", newline="\n") as f:
             f.write("\n".join(lines) + "\n")
@@ -906,8 +907,8 @@ class Demo:
         self.post_count, self.link_count, self.ms_count = post_id, link_id, len(messages)
         sms = []
         for n, task in enumerate(tasks[::9], start=1):
-            login = self.operators[task[4]]
-            sms.append((n, "1%010d" % (3800000000 + task[4]), "%s，您有一条待审批的记录（编号%d）。" % (login[2], task[2]),
+            handler = self.operators[task[4]]
+            sms.append((n, "1%010d" % (3800000000 + task[4]), "%s，您有一条待审批的记录（编号%d）。" % (handler[2], task[2]),
                         task[2], 1, task[6] + datetime.timedelta(minutes=1), 1))
         self.seed_rows_plus("tabSMSSended", sms)
         self.sms_count = len(sms)
