@@ -212,6 +212,12 @@ class ContentSources(unittest.TestCase):
 
     def test_66_seed_tables_have_index_lines(self):
         self.assertEqual(sum(1 for d in self.seed.definitions.values() if d.indexes), 66)
+        for definition in self.seed.definitions.values():
+            memo = cf.create_table_sql(definition)
+            self.assertNotIn("\n", memo.replace("\r\n", ""))
+            table, _, indexes = memo.partition("\r\n\r\n")
+            self.assertTrue(table.startswith("CREATE TABLE %s (" % definition.name) and table.endswith(")"))
+            self.assertEqual(len(indexes.split("\r\n")) if indexes else 0, len(definition.indexes))
 
     def test_version_and_parameter_keys(self):
         for content in (self.seed, self.sample):
