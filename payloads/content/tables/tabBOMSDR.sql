@@ -1,0 +1,8 @@
+CREATE TABLE tabBOMSDR (
+	BomID int NOT NULL,
+	SrcTabID int NOT NULL,
+	SrcFieldID int NOT NULL,
+	DstFieldID int NOT NULL,
+	iMapType int NOT NULL DEFAULT 0,
+	CONSTRAINT PK_tabBOMSDR PRIMARY KEY (BomID, SrcTabID, SrcFieldID)
+)

@@ -1,0 +1,6 @@
+CREATE TABLE tabNaviM (
+	NaviTabID int NOT NULL PRIMARY KEY,
+	sName nvarchar(50) NOT NULL,
+	RoleID int NOT NULL DEFAULT 0,
+	iOrd int NOT NULL DEFAULT 0
+)

@@ -1,0 +1,6 @@
+CREATE TABLE tabNoVF (
+	RepID int NOT NULL,
+	TabID int NOT NULL,
+	FieldID int NOT NULL,
+	CONSTRAINT PK_tabNoVF PRIMARY KEY (RepID, TabID, FieldID)
+)

@@ -1,0 +1,9 @@
+CREATE TABLE tabQX (
+	QXID int NOT NULL PRIMARY KEY,
+	RoleID int NOT NULL,
+	iObjType int NOT NULL,
+	ObjID int NOT NULL,
+	iRight int NOT NULL DEFAULT 0
+)
+
+CREATE UNIQUE INDEX I_tabQX_Obj ON tabQX(RoleID, iObjType, ObjID)

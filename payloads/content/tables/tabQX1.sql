@@ -1,0 +1,9 @@
+CREATE TABLE tabQX1 (
+	QXID int NOT NULL,
+	TabID int NOT NULL,
+	FieldID int NOT NULL,
+	iRight int NOT NULL DEFAULT 0,
+	CONSTRAINT PK_tabQX1 PRIMARY KEY (QXID, TabID, FieldID)
+)
+
+CREATE INDEX I_tabQX1_Field ON tabQX1(TabID, FieldID)

@@ -1,0 +1,5 @@
+CREATE TABLE tabXTCS (
+	CSMC varchar(30) NOT NULL PRIMARY KEY,
+	CSZ varchar(20) NULL,
+	SM varchar(30) NULL
+)
