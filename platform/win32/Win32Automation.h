@@ -5,13 +5,5 @@
 
 class TWin32Automation : public IAutomation {
 public:
-    TWin32Automation();
-    ~TWin32Automation() override;
-    TWin32Automation(const TWin32Automation&) = delete;
-    TWin32Automation& operator=(const TWin32Automation&) = delete;
-
     std::unique_ptr<IAutomationObject> Create(std::u16string_view progId) override;
-
-private:
-    bool FComInitialized = false;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/win32/Win32Shell.h"
 
+#include "platform/win32/Win32Dispatch.h"
+
 #include "foundation/Errors.h"
 #include "foundation/Text.h"
 #include "platform/win32/Win32Error.h"
@@ -62,21 +64,6 @@ private:
             reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
         return TRUE;
     }
-};
-
-// The shell's dialogs need the thread in a single-threaded apartment.
-class TComApartment {
-public:
-    TComApartment() : FInitialized(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~TComApartment() {
-        if (FInitialized)
-            CoUninitialize();
-    }
-    TComApartment(const TComApartment&) = delete;
-    TComApartment& operator=(const TComApartment&) = delete;
-
-private:
-    bool FInitialized;
 };
 
 int Csidl(TSpecialFolder folder) {
