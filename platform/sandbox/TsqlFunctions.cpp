@@ -1,6 +1,7 @@
 #include "platform/sandbox/TsqlFunctions.h"
 
 #include "foundation/DataValue.h"
+#include "foundation/Errors.h"
 #include "foundation/Text.h"
 
 #include <chrono>
@@ -108,7 +109,7 @@ void GetDate(sqlite3_context* context, int, sqlite3_value**) {
                         now.time_since_epoch()) %
                     1000;
     const std::tm local = *std::localtime(&seconds);
-    char buffer[32];
+    char buffer[80];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d",
                   local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                   local.tm_min, local.tm_sec, static_cast<int>(ms.count()));
