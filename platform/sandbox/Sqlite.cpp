@@ -20,6 +20,9 @@ TSqliteDatabase::TSqliteDatabase(const std::filesystem::path& file, bool create)
         throw Exception(u"Cannot open the database file '" + file.u16string() + u"': " + message);
     }
     sqlite3_extended_result_codes(FDb, 0);
+    // A double-quoted name is always a name, never a string: a misspelt column must fail.
+    sqlite3_db_config(FDb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(FDb, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_progress_handler(FDb, 1000, &TSqliteDatabase::Progress, this);
     SetTimeout(FTimeout);
 }

@@ -260,7 +260,7 @@ private:
                 Unsupported(u"CONVERT with a style");
             return u"CAST(" + Range(i + 1, close) + u" AS " + CastType(type) + u")";
         }
-        std::u16string mapped = name;
+        std::u16string mapped = T[b].Text;
         for (const auto& f : Functions)
             if (f.Tsql == name)
                 mapped = f.Sqlite;
