@@ -8,7 +8,10 @@
 namespace {
 
 std::u16string Bracket(std::u16string_view name) {
-    return u"[" + StringReplace(name, u"]", u"]]") + u"]";
+    std::u16string out(1, u'[');
+    out += StringReplace(name, u"]", u"]]");
+    out += u']';
+    return out;
 }
 
 bool SameStored(const TFieldValue& a, const TFieldValue& b) {
@@ -85,8 +88,12 @@ private:
         for (std::size_t i : FWritable) {
             if (IsNull(row[i]))
                 continue;
-            names += (fields.empty() ? u"" : u",") + Column(i);
-            markers += (fields.empty() ? u":P" : u",:P") + IntToStr(fields.size());
+            if (!fields.empty()) {
+                names += u',';
+                markers += u',';
+            }
+            names += Column(i);
+            markers += u":P" + IntToStr(fields.size());
             fields.push_back(i);
             values.push_back(&row[i]);
         }
@@ -129,7 +136,10 @@ private:
         for (std::size_t i : FWritable) {
             if (SameStored(original[i], row[i]))
                 continue;
-            set += (set.empty() ? u"" : u",") + Column(i) + u"=:P" + IntToStr(fields.size());
+            if (!set.empty())
+                set += u',';
+            set += Column(i);
+            set += u"=:P" + IntToStr(fields.size());
             fields.push_back(i);
             values.push_back(&row[i]);
         }

@@ -48,7 +48,10 @@ std::u16string QuoteConnectionValue(std::u16string_view value) {
         (value.empty() || (!IsBlank(value.front()) && !IsBlank(value.back())));
     if (plain)
         return std::u16string(value);
-    return u"\"" + StringReplace(value, u"\"", u"\"\"") + u"\"";
+    std::u16string quoted(1, u'"');
+    quoted += StringReplace(value, u"\"", u"\"\"");
+    quoted += u'"';
+    return quoted;
 }
 
 std::u16string FormatConnectionString(std::u16string_view text,

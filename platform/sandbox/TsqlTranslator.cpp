@@ -55,12 +55,20 @@ bool IsKeyword(const TToken& token) {
     return InList(Keywords, token);
 }
 
+// The text between two quote characters, each quote inside doubled.
+std::u16string Enclose(std::u16string_view text, char16_t quote) {
+    std::u16string out(1, quote);
+    out += StringReplace(text, std::u16string(1, quote), std::u16string(2, quote));
+    out += quote;
+    return out;
+}
+
 std::u16string Quote(std::u16string_view name) {
-    return u"\"" + StringReplace(name, u"\"", u"\"\"") + u"\"";
+    return Enclose(name, u'"');
 }
 
 std::u16string SqlString(std::u16string_view text) {
-    return u"'" + StringReplace(text, u"'", u"''") + u"'";
+    return Enclose(text, u'\'');
 }
 
 [[noreturn]] void Syntax(const TToken& token) {
@@ -231,8 +239,11 @@ private:
         if (parts.size() > 2 && !IsSymbol(*parts.back(), u"*"))
             Unsupported(u"names qualified with a database or server");
         std::u16string out;
-        for (const TToken* part : parts)
-            out += (out.empty() ? u"" : u".") + (IsSymbol(*part, u"*") ? u"*" : Quote(part->Text));
+        for (const TToken* part : parts) {
+            if (!out.empty())
+                out += u'.';
+            out += IsSymbol(*part, u"*") ? std::u16string(u"*") : Quote(part->Text);
+        }
         return out;
     }
 

@@ -14,14 +14,17 @@ TDataPacket Details() {
                 {u"sName", TFieldType::WideString, 20, false}};
     const std::int64_t rows[][2] = {{5, 74}, {6, 80}, {5, 75}, {7, 90}, {5, 76}};
     for (const auto& r : rows)
-        p.Rows.push_back({r[0], r[1], std::u16string(u"t" + IntToStr(r[1]))});
+        p.Rows.push_back({r[0], r[1], std::u16string(u"t").append(IntToStr(r[1]))});
     return p;
 }
 
 std::u16string Walk(TClientDataSet& ds, std::u16string_view field) {
     std::u16string out;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        out += (out.empty() ? u"" : u",") + ds.FieldByName(field).AsString();
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        if (!out.empty())
+            out += u',';
+        out += ds.FieldByName(field).AsString();
+    }
     return out;
 }
 

@@ -123,8 +123,10 @@ std::string PacketToText(const TDataPacket& packet) {
             throw Exception(u"The field name '" + field.Name +
                             u"' cannot be written in the text form");
         out += "field " + TextToUtf8(field.Name) + " " + TextToUtf8(FieldTypeName(field.DataType));
-        if (field.Size != 0)
-            out += " " + std::to_string(field.Size);
+        if (field.Size != 0) {
+            out += ' ';
+            out += std::to_string(field.Size);
+        }
         if (field.Required)
             out += " required";
         out += "\n";
