@@ -86,17 +86,19 @@ TBytes TField::AsBytes() const {
 
 // --- loading ------------------------------------------------------------------------------
 
-void TClientDataSet::OpenOn(const TDataPacket& packet, std::vector<TColumnOrigin> origins) {
+void TClientDataSet::OpenOn(TDataPacket packet, std::vector<TColumnOrigin> origins) {
     Close();
-    FFieldDefs = packet.Fields;
+    FFieldDefs = std::move(packet.Fields);
     FOrigins = std::move(origins);
     for (int i = 0; i < FieldCount(); ++i)
         FFields.emplace_back(*this, i);
     FRecords.reserve(packet.Rows.size());
-    for (const auto& row : packet.Rows) {
-        if (row.size() != FFieldDefs.size())
+    for (auto& row : packet.Rows) {
+        if (row.size() != FFieldDefs.size()) {
+            Close();
             throw Exception(u"A data packet row must hold one value per field");
-        FRecords.push_back({FNextId++, row, {}, TRowChangeKind::None});
+        }
+        FRecords.push_back({FNextId++, std::move(row), {}, TRowChangeKind::None});
     }
     FState = TDataSetState::Browse;
     if (FFiltered && !FFilterText.empty())
@@ -104,8 +106,8 @@ void TClientDataSet::OpenOn(const TDataPacket& packet, std::vector<TColumnOrigin
     Rebuild(std::nullopt);
 }
 
-void TClientDataSet::SetData(const TDataPacket& packet) {
-    OpenOn(packet, {});
+void TClientDataSet::SetData(TDataPacket packet) {
+    OpenOn(std::move(packet), {});
 }
 
 TDataPacket TClientDataSet::Data() const {
@@ -151,7 +153,7 @@ void TClientDataSet::Open() {
     if (!FProvider)
         throw Exception(u"Missing data provider or data packet");
     TQueryResult result = FProvider->GetRecords(CommandText);
-    OpenOn(result.Packet, std::move(result.Origins));
+    OpenOn(std::move(result.Packet), std::move(result.Origins));
 }
 
 // --- changes ------------------------------------------------------------------------------

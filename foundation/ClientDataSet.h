@@ -57,7 +57,7 @@ public:
     TClientDataSet& operator=(const TClientDataSet&) = delete;
 
     // Opens the dataset on the packet's fields and rows, with no pending changes.
-    void SetData(const TDataPacket& packet);
+    void SetData(TDataPacket packet);
     // The fields and the rows as they are now, pending changes included, unfiltered.
     TDataPacket Data() const;
     void LoadFromBytes(const TBytes& bytes);
@@ -144,7 +144,7 @@ private:
     bool FFiltered = false;
     std::unique_ptr<TDataSetFilter> FFilter;
 
-    void OpenOn(const TDataPacket& packet, std::vector<TColumnOrigin> origins);
+    void OpenOn(TDataPacket packet, std::vector<TColumnOrigin> origins);
     void CheckActive() const;
     void CheckBrowseMode();
     void Rebuild(std::optional<TBookmark> keep);

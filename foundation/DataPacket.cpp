@@ -70,8 +70,29 @@ private:
     std::size_t FPos = 0;
 };
 
+// Whether the value already has the kind that fields of the type hold.
+bool HoldsType(const TFieldValue& value, TFieldType type) {
+    switch (type) {
+    case TFieldType::Integer:
+        return std::holds_alternative<std::int64_t>(value);
+    case TFieldType::Float:
+        return std::holds_alternative<double>(value);
+    case TFieldType::Boolean:
+        return std::holds_alternative<bool>(value);
+    case TFieldType::DateTime:
+        return std::holds_alternative<TDateTime>(value);
+    case TFieldType::Blob:
+        return std::holds_alternative<TBytes>(value);
+    default:
+        return std::holds_alternative<std::u16string>(value);
+    }
+}
+
 void WriteValue(TPacketWriter& out, TFieldType type, const TFieldValue& given) {
-    const TFieldValue value = ConvertValue(given, type);
+    TFieldValue converted;
+    if (!HoldsType(given, type))
+        converted = ConvertValue(given, type);
+    const TFieldValue& value = HoldsType(given, type) ? given : converted;
     switch (type) {
     case TFieldType::String:
     case TFieldType::WideString:

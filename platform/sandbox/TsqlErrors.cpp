@@ -10,6 +10,10 @@ bool After(std::u16string_view message, std::u16string_view prefix, std::u16stri
     if (message.substr(0, prefix.size()) != prefix)
         return false;
     rest = std::u16string(message.substr(prefix.size()));
+    // Newer SQLite adds a hint after the name.
+    const std::size_t hint = rest.find(u" - ");
+    if (hint != std::u16string::npos)
+        rest.resize(hint);
     if (!rest.empty() && rest.front() == u'"' && rest.back() == u'"')
         rest = rest.substr(1, rest.size() - 2);
     if (lastPart && rest.find(u'.') != std::u16string::npos)
