@@ -17,8 +17,8 @@ class TScratchServer {
 public:
     TScratchServer() {
         std::random_device random;
-        FRoot = std::filesystem::temp_directory_path() /
-                ("velkor-bench-" + std::to_string(random()));
+        FRoot =
+            std::filesystem::temp_directory_path() / ("velkor-bench-" + std::to_string(random()));
         std::filesystem::create_directories(FRoot);
         FEngine = std::make_unique<TSandboxEngine>(TSandboxSettings{FRoot, {}, {}});
         FEngine->ProvisionLogin(u".", u"bench", u"bench-password");
@@ -91,9 +91,10 @@ TBytes LargePacket(int rows) {
                 {u"At", TFieldType::DateTime, 0, false},
                 {u"Done", TFieldType::Boolean, 0, false}};
     for (int r = 0; r < rows; ++r)
-        p.Rows.push_back({std::int64_t{r}, std::u16string(u"函数名称 number"),
-                          r % 7 ? TFieldValue{std::u16string(u"select sum(x) from t")} : TFieldValue{},
-                          r * 1.25, TDateTime{45000.0 + r}, r % 2 == 0});
+        p.Rows.push_back(
+            {std::int64_t{r}, std::u16string(u"函数名称 number"),
+             r % 7 ? TFieldValue{std::u16string(u"select sum(x) from t")} : TFieldValue{}, r * 1.25,
+             TDateTime{45000.0 + r}, r % 2 == 0});
     return DataPacketToBytes(p);
 }
 

@@ -26,8 +26,7 @@ public:
             Le(static_cast<std::uint16_t>(text.size()));
         else
             Le(static_cast<std::uint32_t>(text.size()));
-        for (char16_t c : text)
-            Le(static_cast<std::uint16_t>(c));
+        Bytes(text.data(), text.size() * sizeof(char16_t)); // UTF-16LE on these builds
     }
     TBytes Take() { return std::move(FOut); }
 

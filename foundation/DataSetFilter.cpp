@@ -126,7 +126,7 @@ TDataSetFilter::TDataSetFilter(std::u16string_view text, const std::vector<TFiel
         const std::u16string op = scan.Operator();
         const TFieldValue constant = scan.Constant();
         TTerm term{field, TOp::Equal, {}};
-        term.Op = op == u"=" ? TOp::Equal
+        term.Op = op == u"="    ? TOp::Equal
                   : op == u"<>" ? TOp::NotEqual
                   : op == u"<"  ? TOp::Less
                   : op == u">"  ? TOp::Greater
@@ -151,12 +151,12 @@ bool TDataSetFilter::Accepts(const TDataRow& row) const {
         if (IsNull(value))
             return false;
         const int c = Compare(value, term.Constant);
-        const bool ok = term.Op == TOp::Equal          ? c == 0
-                        : term.Op == TOp::NotEqual     ? c != 0
-                        : term.Op == TOp::Less         ? c < 0
-                        : term.Op == TOp::Greater      ? c > 0
-                        : term.Op == TOp::LessEqual    ? c <= 0
-                                                       : c >= 0;
+        const bool ok = term.Op == TOp::Equal       ? c == 0
+                        : term.Op == TOp::NotEqual  ? c != 0
+                        : term.Op == TOp::Less      ? c < 0
+                        : term.Op == TOp::Greater   ? c > 0
+                        : term.Op == TOp::LessEqual ? c <= 0
+                                                    : c >= 0;
         if (!ok)
             return false;
     }

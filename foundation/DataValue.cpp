@@ -125,22 +125,21 @@ TFieldType FieldTypeFromName(std::u16string_view name) {
 }
 
 bool IsTextType(TFieldType type) {
-    return type == TFieldType::String || type == TFieldType::WideString ||
-           type == TFieldType::Memo;
+    return type == TFieldType::String || type == TFieldType::WideString || type == TFieldType::Memo;
 }
 
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
                          int millisecond) {
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
-        second > 59 || millisecond > 999)
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
+        millisecond > 999)
         throw EConvertError(u"Invalid argument to date encode");
     int y, m, d;
     const std::int64_t days = DaysFromCivil(year, month, day);
     CivilFromDays(days, y, m, d);
     if (d != day)
         throw EConvertError(u"Invalid argument to date encode");
-    const double time = (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + millisecond) /
-                        86400000.0;
+    const double time =
+        (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + millisecond) / 86400000.0;
     const double whole = static_cast<double>(days - DelphiEpoch);
     return {whole >= 0 ? whole + time : whole - time};
 }

@@ -37,8 +37,8 @@ std::u16string FieldTypeName(TFieldType type);
 TFieldType FieldTypeFromName(std::u16string_view name);
 bool IsTextType(TFieldType type);
 
-TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0,
-                         int second = 0, int millisecond = 0);
+TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                         int millisecond = 0);
 // "YYYY-MM-DD HH:MM:SS.fff" (the time left out when it is midnight, milliseconds when zero).
 std::u16string DateTimeToText(TDateTime value);
 // "YYYY-MM-DD", "YYYY/MM/DD", optionally followed by " HH:MM[:SS[.fff]]"; raises

@@ -43,9 +43,8 @@ std::u16string QuotedValue(std::u16string_view text, std::size_t& i) {
 } // namespace
 
 std::u16string QuoteConnectionValue(std::u16string_view value) {
-    const bool plain =
-        value.find_first_of(u";='\"") == std::u16string_view::npos &&
-        (value.empty() || (!IsBlank(value.front()) && !IsBlank(value.back())));
+    const bool plain = value.find_first_of(u";='\"") == std::u16string_view::npos &&
+                       (value.empty() || (!IsBlank(value.front()) && !IsBlank(value.back())));
     if (plain)
         return std::u16string(value);
     std::u16string quoted(1, u'"');

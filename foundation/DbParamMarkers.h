@@ -8,7 +8,7 @@
 #include <vector>
 
 struct TParamMarkers {
-    std::u16string Text;              // the command text with "?" in place of each marker
+    std::u16string Text;               // the command text with "?" in place of each marker
     std::vector<std::u16string> Names; // the marker names, in order of appearance
 };
 

@@ -275,8 +275,7 @@ void TSandboxConnection::UseDatabase(const std::u16string& name) {
         throw Exception(u"Database '" + name +
                         u"' does not exist. Make sure that the name is entered correctly.");
     if (!entry->Online)
-        throw Exception(u"Database '" + entry->Name +
-                        u"' cannot be opened because it is offline.");
+        throw Exception(u"Database '" + entry->Name + u"' cannot be opened because it is offline.");
     if (Db().InTransaction())
         Unsupported(u"USE inside a transaction");
     OpenDatabase(*entry);
@@ -322,8 +321,7 @@ void TSandboxConnection::AlterDatabase(const TTsqlStatement& statement) {
     TSandboxServer& server = Server();
     const auto entry = server.FindDatabase(statement.Database);
     if (!entry)
-        throw Exception(u"User does not have permission to alter database '" +
-                        statement.Database +
+        throw Exception(u"User does not have permission to alter database '" + statement.Database +
                         u"', the database does not exist, or the database is not in a state "
                         u"that allows access checks.");
     if (statement.Online) {
@@ -358,8 +356,9 @@ void TSandboxConnection::DropDatabase(const std::u16string& name) {
                         u"\" because it is currently in use.");
     // As SQL Server does, the files of an offline database stay where they are.
     if (entry->Online) {
-        for (const auto& file : {entry->DataFile, entry->LogFile,
-                                 std::filesystem::path(entry->DataFile.u16string() + u"-journal")}) {
+        for (const auto& file :
+             {entry->DataFile, entry->LogFile,
+              std::filesystem::path(entry->DataFile.u16string() + u"-journal")}) {
             std::error_code error;
             std::filesystem::remove(file, error);
             if (error)

@@ -38,8 +38,8 @@ std::filesystem::path TSandboxEngine::ServerFolder(std::u16string_view serverNam
     const std::u16string host = name.substr(0, slash);
     const std::u16string instance =
         slash == std::u16string::npos ? u"MSSQLSERVER" : name.substr(slash + 1);
-    const bool local = host == u"." || SameText(host, u"(local)") ||
-                       SameText(host, u"localhost") || host == u"127.0.0.1" ||
+    const bool local = host == u"." || SameText(host, u"(local)") || SameText(host, u"localhost") ||
+                       host == u"127.0.0.1" ||
                        (!FSettings.MachineName.empty() && SameText(host, FSettings.MachineName));
     if (!local || !ValidInstanceName(instance))
         return {};

@@ -2,7 +2,8 @@
 // The embedded engine that stands in for SQL Server: servers are folders under the data root,
 // databases are SQLite files listed in their server's catalogue, logins are checked against
 // the server's login list, and T-SQL is translated for SQLite. It tracks the connections of
-// this process, so that taking a database offline with ROLLBACK IMMEDIATE can end them.
+// this process, so that taking a database offline with ROLLBACK IMMEDIATE can end them. The
+// engine and its connections are used from one thread.
 
 #include "platform/port/Database.h"
 #include "platform/sandbox/SandboxServer.h"

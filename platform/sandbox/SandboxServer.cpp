@@ -124,8 +124,7 @@ void TSandboxServer::SetLogin(std::u16string_view name, std::u16string_view pass
 }
 
 bool TSandboxServer::CheckLogin(std::u16string_view name, std::u16string_view password) {
-    TSqliteStatement s(FCatalogue,
-                       u"SELECT salt, hash, iterations FROM logins WHERE name = ?1");
+    TSqliteStatement s(FCatalogue, u"SELECT salt, hash, iterations FROM logins WHERE name = ?1");
     Bind(s, 1, name);
     if (!s.Step())
         return false;

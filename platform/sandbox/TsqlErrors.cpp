@@ -22,8 +22,8 @@ bool After(std::u16string_view message, std::u16string_view prefix, std::u16stri
 }
 
 std::u16string Contextual(std::u16string_view message, const TSqliteStep& step) {
-    const bool missing = message.substr(0, 8) == u"no such " ||
-                         message.substr(0, 9) == u"use DROP ";
+    const bool missing =
+        message.substr(0, 8) == u"no such " || message.substr(0, 9) == u"use DROP ";
     switch (step.Context) {
     case TStepContext::DropTable:
         if (missing)

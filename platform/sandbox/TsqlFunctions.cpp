@@ -79,7 +79,8 @@ void Add(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (!ToNumber(argv[0], context, x, xi) || !ToNumber(argv[1], context, y, yi))
         return;
     if (xi && yi)
-        sqlite3_result_int64(context, static_cast<sqlite3_int64>(x) + static_cast<sqlite3_int64>(y));
+        sqlite3_result_int64(context,
+                             static_cast<sqlite3_int64>(x) + static_cast<sqlite3_int64>(y));
     else
         sqlite3_result_double(context, x + y);
 }
@@ -105,14 +106,13 @@ void DataLength(sqlite3_context* context, int argc, sqlite3_value** argv) {
 void GetDate(sqlite3_context* context, int, sqlite3_value**) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        now.time_since_epoch()) %
-                    1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
     const std::tm local = *std::localtime(&seconds);
     char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d",
-                  local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                  local.tm_min, local.tm_sec, static_cast<int>(ms.count()));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(ms.count()));
     ResultText(context, Utf8ToText(buffer));
 }
 
@@ -124,13 +124,15 @@ void CharIndex(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
     const std::u16string find = UpperCase(Text(argv[0]));
     const std::u16string text = UpperCase(Text(argv[1]));
-    const sqlite3_int64 start = argc > 2 ? std::max<sqlite3_int64>(sqlite3_value_int64(argv[2]), 1) : 1;
+    const sqlite3_int64 start =
+        argc > 2 ? std::max<sqlite3_int64>(sqlite3_value_int64(argv[2]), 1) : 1;
     if (find.empty() || static_cast<std::size_t>(start - 1) > text.size()) {
         sqlite3_result_int64(context, 0);
         return;
     }
     const std::size_t hit = text.find(find, static_cast<std::size_t>(start - 1));
-    sqlite3_result_int64(context, hit == std::u16string::npos ? 0 : static_cast<sqlite3_int64>(hit) + 1);
+    sqlite3_result_int64(context,
+                         hit == std::u16string::npos ? 0 : static_cast<sqlite3_int64>(hit) + 1);
 }
 
 void LeftOrRight(sqlite3_context* context, sqlite3_value** argv, bool left) {
@@ -179,6 +181,5 @@ void RegisterTsqlFunctions(sqlite3* db, const std::u16string& versionText) {
     Register(db, "tsql_charindex", 3, true, CharIndex);
     Register(db, "tsql_left", 2, true, Left);
     Register(db, "tsql_right", 2, true, Right);
-    Register(db, "tsql_version", 0, true, Version,
-             const_cast<std::u16string*>(&versionText));
+    Register(db, "tsql_version", 0, true, Version, const_cast<std::u16string*>(&versionText));
 }

@@ -47,8 +47,8 @@ private:
     }
 
     [[noreturn]] void Fail(std::u16string_view what) const {
-        throw Exception(std::u16string(what) + u" near '" +
-                        std::u16string(FSql.substr(FPos, 20)) + u"'");
+        throw Exception(std::u16string(what) + u" near '" + std::u16string(FSql.substr(FPos, 20)) +
+                        u"'");
     }
 
     void SkipBlanksAndComments() {

@@ -13,19 +13,31 @@ namespace {
 using TTokens = std::vector<TToken>;
 
 // Words that the translation writes out as keywords; any other bare word is a name.
-constexpr auto Keywords = std::to_array<std::u16string_view>({
-    u"ALL",      u"AND",       u"ANY",      u"AS",        u"ASC",       u"BETWEEN",
-    u"BY",       u"CASE",      u"CHECK",    u"COLLATE",   u"CONSTRAINT", u"CROSS",
-    u"DEFAULT",  u"DELETE",    u"DESC",     u"DISTINCT",  u"ELSE",      u"END",
-    u"ESCAPE",   u"EXCEPT",    u"EXISTS",   u"FOREIGN",   u"FROM",      u"FULL",
-    u"GROUP",    u"HAVING",    u"IN",       u"INNER",     u"INSERT",    u"INTERSECT",
-    u"INTO",     u"IS",        u"JOIN",     u"KEY",       u"LEFT",      u"LIKE",
-    u"NOT",      u"NULL",      u"ON",       u"OR",        u"ORDER",     u"OUTER",
-    u"OVER",     u"PARTITION", u"PRIMARY",  u"REFERENCES", u"RIGHT",    u"SELECT",
-    u"SET",      u"TABLE",     u"THEN",     u"TOP",       u"UNION",     u"UNIQUE",
-    u"UPDATE",   u"VALUES",    u"VIEW",     u"WHEN",      u"WHERE",     u"WITH",
-    u"CAST",     u"CONVERT",   u"CURRENT_TIMESTAMP", u"PERCENT", u"INDEX", u"TRUNCATE",
-    u"CREATE",   u"DROP",      u"ALTER",    u"USE",       u"DATABASE",  u"PROCEDURE"});
+constexpr auto Keywords =
+    std::to_array<std::u16string_view>({u"ALL",        u"AND",        u"ANY",
+                                        u"AS",         u"ASC",        u"BETWEEN",
+                                        u"BY",         u"CASE",       u"CHECK",
+                                        u"COLLATE",    u"CONSTRAINT", u"CROSS",
+                                        u"DEFAULT",    u"DELETE",     u"DESC",
+                                        u"DISTINCT",   u"ELSE",       u"END",
+                                        u"ESCAPE",     u"EXCEPT",     u"EXISTS",
+                                        u"FOREIGN",    u"FROM",       u"FULL",
+                                        u"GROUP",      u"HAVING",     u"IN",
+                                        u"INNER",      u"INSERT",     u"INTERSECT",
+                                        u"INTO",       u"IS",         u"JOIN",
+                                        u"KEY",        u"LEFT",       u"LIKE",
+                                        u"NOT",        u"NULL",       u"ON",
+                                        u"OR",         u"ORDER",      u"OUTER",
+                                        u"OVER",       u"PARTITION",  u"PRIMARY",
+                                        u"REFERENCES", u"RIGHT",      u"SELECT",
+                                        u"SET",        u"TABLE",      u"THEN",
+                                        u"TOP",        u"UNION",      u"UNIQUE",
+                                        u"UPDATE",     u"VALUES",     u"VIEW",
+                                        u"WHEN",       u"WHERE",      u"WITH",
+                                        u"CAST",       u"CONVERT",    u"CURRENT_TIMESTAMP",
+                                        u"PERCENT",    u"INDEX",      u"TRUNCATE",
+                                        u"CREATE",     u"DROP",       u"ALTER",
+                                        u"USE",        u"DATABASE",   u"PROCEDURE"});
 
 // Keywords that are also functions when a parenthesis follows.
 constexpr auto FunctionKeywords =
@@ -36,13 +48,13 @@ struct TFunctionName {
     std::u16string_view Sqlite;
 };
 constexpr TFunctionName Functions[] = {{u"ISNULL", u"ifnull"},
-                                                     {u"LEN", u"tsql_len"},
-                                                     {u"GETDATE", u"tsql_getdate"},
-                                                     {u"SUBSTRING", u"substr"},
-                                                     {u"CHARINDEX", u"tsql_charindex"},
-                                                     {u"LEFT", u"tsql_left"},
-                                                     {u"RIGHT", u"tsql_right"},
-                                                     {u"DATALENGTH", u"tsql_datalength"}};
+                                       {u"LEN", u"tsql_len"},
+                                       {u"GETDATE", u"tsql_getdate"},
+                                       {u"SUBSTRING", u"substr"},
+                                       {u"CHARINDEX", u"tsql_charindex"},
+                                       {u"LEFT", u"tsql_left"},
+                                       {u"RIGHT", u"tsql_right"},
+                                       {u"DATALENGTH", u"tsql_datalength"}};
 
 template <std::size_t N>
 bool InList(const std::array<std::u16string_view, N>& list, const TToken& token) {
@@ -131,7 +143,8 @@ private:
                                                                  std::size_t e) const {
         std::vector<std::pair<std::size_t, std::size_t>> items;
         while (b < e) {
-            const std::size_t comma = FindTop(b, e, [](const TToken& t) { return IsSymbol(t, u","); });
+            const std::size_t comma =
+                FindTop(b, e, [](const TToken& t) { return IsSymbol(t, u","); });
             items.emplace_back(b, comma);
             b = comma + 1;
         }
@@ -251,7 +264,8 @@ private:
         const std::size_t open = b + 1, close = e - 1;
         const std::u16string name = UpperCase(T[b].Text);
         if (name == u"CAST") {
-            const std::size_t as = FindTop(open + 1, close, [](const TToken& t) { return IsWord(t, u"AS"); });
+            const std::size_t as =
+                FindTop(open + 1, close, [](const TToken& t) { return IsWord(t, u"AS"); });
             if (as == close)
                 Syntax(T[close]);
             std::size_t i = as + 1;
@@ -484,7 +498,8 @@ private:
         });
         std::u16string set;
         for (auto [ab, ae] : SplitCommas(i + 1, setEnd)) {
-            const std::size_t eq = FindTop(ab, ae, [](const TToken& t) { return IsSymbol(t, u"="); });
+            const std::size_t eq =
+                FindTop(ab, ae, [](const TToken& t) { return IsSymbol(t, u"="); });
             if (eq == ae || eq == ab || !IsIdentifier(T[eq - 1]))
                 Syntax(T[ab]);
             set += (set.empty() ? u"" : u", ") + Quote(T[eq - 1].Text) + u" = " + Range(eq + 1, ae);
@@ -618,8 +633,8 @@ private:
                 const std::size_t close = Match(i + 1, e);
                 constraints += u" CHECK (" + Range(i + 2, close) + u")";
                 i = close + 1;
-            } else if (IsWord(T[i], u"REFERENCES") || (IsWord(T[i], u"FOREIGN") &&
-                                                       IsWord(T[i + 1], u"KEY"))) {
+            } else if (IsWord(T[i], u"REFERENCES") ||
+                       (IsWord(T[i], u"FOREIGN") && IsWord(T[i + 1], u"KEY"))) {
                 if (IsWord(T[i], u"FOREIGN"))
                     i += 2;
                 constraints += u" " + References(i, e);
@@ -848,7 +863,8 @@ private:
                 Syntax(T[k]);
             s.Steps.push_back({u"DROP " + kind + (ifExists ? u" IF EXISTS " : u" ") + Quote(name),
                                kind == u"TABLE" ? TStepContext::DropTable : TStepContext::DropView,
-                               name, {}});
+                               name,
+                               {}});
         }
         if (s.Steps.empty())
             Syntax(T[e]);
@@ -903,7 +919,9 @@ private:
                 if (!IsIdentifier(T[ib]) || ib + 1 != ie)
                     Syntax(T[ib]);
                 s.Steps.push_back({u"ALTER TABLE " + t + u" DROP COLUMN " + Quote(T[ib].Text),
-                                   TStepContext::Plain, {}, table});
+                                   TStepContext::Plain,
+                                   {},
+                                   table});
             }
         } else if (IsWord(T[i], u"DROP") && IsWord(T[i + 1], u"CONSTRAINT")) {
             for (auto [ib, ie] : SplitCommas(i + 2, e)) {
@@ -1110,8 +1128,8 @@ bool StartsStatement(const TTokens& t, std::size_t i, std::size_t start, bool va
         return std::any_of(words.begin(), words.end(),
                            [&](std::u16string_view x) { return IsWord(token, x); });
     };
-    if (any(w, {u"INSERT", u"TRUNCATE", u"USE", u"EXEC", u"EXECUTE", u"DECLARE", u"PRINT",
-                u"WHILE", u"COMMIT", u"GRANT", u"RETURN", u"CREATE", u"BEGIN", u"GO"}))
+    if (any(w, {u"INSERT", u"TRUNCATE", u"USE", u"EXEC", u"EXECUTE", u"DECLARE", u"PRINT", u"WHILE",
+                u"COMMIT", u"GRANT", u"RETURN", u"CREATE", u"BEGIN", u"GO"}))
         return true;
     if (IsWord(w, u"IF"))
         return !any(prev, {u"TABLE", u"VIEW", u"INDEX", u"DATABASE"});

@@ -19,8 +19,16 @@ enum class TStatementKind {
 };
 
 // How a failing SQLite step reports itself in SQL Server's words.
-enum class TStepContext { Plain, DropTable, DropView, DropIndex, DropConstraint, CreateIndex,
-                          AlterView, AddColumn };
+enum class TStepContext {
+    Plain,
+    DropTable,
+    DropView,
+    DropIndex,
+    DropConstraint,
+    CreateIndex,
+    AlterView,
+    AddColumn
+};
 
 struct TSqliteStep {
     std::u16string Sql;

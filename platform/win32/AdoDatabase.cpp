@@ -22,11 +22,30 @@ enum : long {
     adFldLong = 0x80,
 };
 enum : int {
-    adSmallInt = 2, adInteger = 3, adSingle = 4, adDouble = 5, adCurrency = 6, adDate = 7,
-    adBoolean = 11, adDecimal = 14, adTinyInt = 16, adUnsignedTinyInt = 17, adBigInt = 20,
-    adGUID = 72, adBinary = 128, adChar = 129, adWChar = 130, adNumeric = 131, adDBDate = 133,
-    adDBTimeStamp = 135, adVarChar = 200, adLongVarChar = 201, adVarWChar = 202,
-    adLongVarWChar = 203, adVarBinary = 204, adLongVarBinary = 205,
+    adSmallInt = 2,
+    adInteger = 3,
+    adSingle = 4,
+    adDouble = 5,
+    adCurrency = 6,
+    adDate = 7,
+    adBoolean = 11,
+    adDecimal = 14,
+    adTinyInt = 16,
+    adUnsignedTinyInt = 17,
+    adBigInt = 20,
+    adGUID = 72,
+    adBinary = 128,
+    adChar = 129,
+    adWChar = 130,
+    adNumeric = 131,
+    adDBDate = 133,
+    adDBTimeStamp = 135,
+    adVarChar = 200,
+    adLongVarChar = 201,
+    adVarWChar = 202,
+    adLongVarWChar = 203,
+    adVarBinary = 204,
+    adLongVarBinary = 205,
 };
 
 long ParameterSize(TFieldType type, const TFieldValue& value) {
@@ -63,11 +82,10 @@ public:
         for (const auto& p : FParameters) {
             const TFieldValue value = ConvertValue(p.Value, p.DataType);
             TVariant created = FCommand.Call(
-                u"CreateParameter",
-                {TVariant(std::u16string_view(p.Name)),
-                 TVariant(static_cast<long>(AdoParameterType(p.DataType))),
-                 TVariant(static_cast<long>(adParamInput)),
-                 TVariant(ParameterSize(p.DataType, value)), ToVariant(value)});
+                u"CreateParameter", {TVariant(std::u16string_view(p.Name)),
+                                     TVariant(static_cast<long>(AdoParameterType(p.DataType))),
+                                     TVariant(static_cast<long>(adParamInput)),
+                                     TVariant(ParameterSize(p.DataType, value)), ToVariant(value)});
             params.Call(u"Append", {created});
         }
         FCommand.SetProperty(u"Prepared", TVariant(!FParameters.empty()));
@@ -146,8 +164,8 @@ public:
     }
 
     bool Connected() const override {
-        return FConnection && const_cast<TDispatch&>(FConnection).GetProperty(u"State").AsLong() ==
-                                  adStateOpen;
+        return FConnection &&
+               const_cast<TDispatch&>(FConnection).GetProperty(u"State").AsLong() == adStateOpen;
     }
 
     void SetCommandTimeout(int seconds) override {
@@ -169,8 +187,7 @@ public:
         command.SetProperty(u"CommandTimeout", TVariant(static_cast<long>(FTimeout)));
         recordset.Call(u"Open", {TVariant(command.Get()), TVariant::Missing(),
                                  TVariant(static_cast<long>(adOpenStatic)),
-                                 TVariant(static_cast<long>(adLockReadOnly)),
-                                 TVariant::Missing()});
+                                 TVariant(static_cast<long>(adLockReadOnly)), TVariant::Missing()});
         TQueryResult result;
         TDispatch fields = recordset.GetObject(u"Fields");
         const long count = fields.GetProperty(u"Count").AsLong();
@@ -290,7 +307,7 @@ TFieldDef AdoFieldDef(int adoType, long definedSize, long attributes) {
     case adVarChar:
     case adWChar:
     case adVarWChar:
-        def.DataType = isLong ? TFieldType::Memo
+        def.DataType = isLong                                          ? TFieldType::Memo
                        : (adoType == adWChar || adoType == adVarWChar) ? TFieldType::WideString
                                                                        : TFieldType::String;
         def.Size = isLong ? 0 : static_cast<std::int32_t>(definedSize);

@@ -204,8 +204,8 @@ TDispatch TDispatch::Create(const wchar_t* progId) {
     if (FAILED(hr))
         Fail(u"Class " + FromW(progId) + u" is not registered", hr);
     IDispatch* object = nullptr;
-    hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                          IID_IDispatch, reinterpret_cast<void**>(&object));
+    hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
+                          reinterpret_cast<void**>(&object));
     if (FAILED(hr))
         Fail(u"Cannot create " + FromW(progId), hr);
     return TDispatch(object);

@@ -95,8 +95,7 @@ TEST_F(DataSetProvider, EditsAndDeletesFindTheirRowByKey) {
     Cds.Edit();
     Cds.FieldByName(u"iOrd").SetValue(std::int64_t{5});
     Cds.Post();
-    EXPECT_EQ(ErrorOf([&] { Cds.ApplyUpdates(); }),
-              u"Record not found or changed by another user");
+    EXPECT_EQ(ErrorOf([&] { Cds.ApplyUpdates(); }), u"Record not found or changed by another user");
     Cds.Close();
     OpenFunctions();
     Cds.Delete();

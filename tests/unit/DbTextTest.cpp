@@ -23,8 +23,13 @@ TEST(ConnectionString, PlainValuesGiveThePartTextsUnchanged) {
 }
 
 TEST(ConnectionString, HostileValuesStayOneValue) {
-    const std::u16string hostile[] = {u"a;Initial Catalog=master", u"x=y", u"it's",
-                                      u"say \"hi\";", u"'\"';=", u" padded ", u"semi;"};
+    const std::u16string hostile[] = {u"a;Initial Catalog=master",
+                                      u"x=y",
+                                      u"it's",
+                                      u"say \"hi\";",
+                                      u"'\"';=",
+                                      u" padded ",
+                                      u"semi;"};
     for (const auto& value : hostile) {
         const std::u16string text =
             FormatConnectionString(sSqlDatabaseConnectionText, {value, value, u"db", u"."});

@@ -23,7 +23,8 @@ const char16_t* const SeedTable =
     u"\t[CSMC] [varchar] (30) COLLATE Chinese_PRC_CI_AS NOT NULL ,\r\n"
     u"\t[CSZ] [varchar] (20) COLLATE Chinese_PRC_CI_AS NULL ,\r\n"
     u"\t[SM] [varchar] (30) COLLATE Chinese_PRC_CI_AS NULL ,\r\n"
-    u"\tCONSTRAINT [PK_tabXTCS] PRIMARY KEY  CLUSTERED \r\n\t(\r\n\t\t[CSMC]\r\n\t)  ON [PRIMARY] \r\n"
+    u"\tCONSTRAINT [PK_tabXTCS] PRIMARY KEY  CLUSTERED \r\n\t(\r\n\t\t[CSMC]\r\n\t)  ON [PRIMARY] "
+    u"\r\n"
     u") ON [PRIMARY]\r\n\r\n"
     u"CREATE  INDEX [IX_tabXTCS_CSZ] ON [dbo].[tabXTCS]([CSZ]) ON [PRIMARY]\r\n";
 
@@ -53,12 +54,12 @@ TEST_F(SandboxDialect, ColumnTypesComeBackAsFieldTypes) {
     Run(u"Insert Into tabAll (v) Values('second')");
     const TDataPacket p = Rows(u"Select * From tabAll Order By ID");
     const std::vector<std::pair<TFieldType, int>> expected = {
-        {TFieldType::Integer, 0},    {TFieldType::Integer, 0},    {TFieldType::Integer, 0},
-        {TFieldType::Integer, 0},    {TFieldType::Boolean, 0},    {TFieldType::String, 10},
-        {TFieldType::WideString, 50}, {TFieldType::Memo, 0},      {TFieldType::Memo, 0},
-        {TFieldType::Memo, 0},       {TFieldType::DateTime, 0},   {TFieldType::Float, 0},
-        {TFieldType::Float, 0},      {TFieldType::Float, 0},      {TFieldType::Float, 0},
-        {TFieldType::Blob, 0},       {TFieldType::Blob, 0}};
+        {TFieldType::Integer, 0},     {TFieldType::Integer, 0},  {TFieldType::Integer, 0},
+        {TFieldType::Integer, 0},     {TFieldType::Boolean, 0},  {TFieldType::String, 10},
+        {TFieldType::WideString, 50}, {TFieldType::Memo, 0},     {TFieldType::Memo, 0},
+        {TFieldType::Memo, 0},        {TFieldType::DateTime, 0}, {TFieldType::Float, 0},
+        {TFieldType::Float, 0},       {TFieldType::Float, 0},    {TFieldType::Float, 0},
+        {TFieldType::Blob, 0},        {TFieldType::Blob, 0}};
     ASSERT_EQ(p.Fields.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(p.Fields[i].DataType, expected[i].first) << TextToUtf8(p.Fields[i].Name);
@@ -83,9 +84,8 @@ TEST_F(SandboxDialect, TopUpdateFromAndSeveralColumnsAdded) {
     Run(u"Create Table tabRepData (DataID int, RepID int, sDesc varchar(100))");
     Run(u"Create Table tabDIYTable5 (ID int, iOrd int)");
     for (int i = 1; i <= 3; ++i)
-        Run(u"Insert Into tabRepData Values(" + IntToStr(i) + u", " + IntToStr(10 * i) +
-            u", 'r" + IntToStr(i) + u"')\r\nInsert Into tabDIYTable5 Values(" + IntToStr(i) +
-            u", 0)");
+        Run(u"Insert Into tabRepData Values(" + IntToStr(i) + u", " + IntToStr(10 * i) + u", 'r" +
+            IntToStr(i) + u"')\r\nInsert Into tabDIYTable5 Values(" + IntToStr(i) + u", 0)");
     EXPECT_EQ(Rows(u"select top 0 * from tabRepData").Fields.size(), 3u);
     EXPECT_EQ(Rows(u"select TOP 2 * from tabRepData order by DataID desc").Rows.size(), 2u);
     Run(u"Alter table tabDIYTable5 add RepID Int, FillDate datetime, sDesc varchar(100), "
@@ -181,7 +181,8 @@ TEST_F(SandboxDialect, FormsItCannotCarryOutFailHonestly) {
     };
     for (const auto& [sql, form] : cases)
         EXPECT_EQ(Fails(sql), u"The sandbox engine does not support " + form + u".");
-    EXPECT_EQ(Fails(u"select nosuch(a) from t"), u"'nosuch' is not a recognized built-in function name.");
+    EXPECT_EQ(Fails(u"select nosuch(a) from t"),
+              u"'nosuch' is not a recognized built-in function name.");
     EXPECT_EQ(Fails(u"Create Table u (a geography)"), u"Cannot find data type geography.");
 }
 

@@ -12,8 +12,7 @@ TEST_F(SandboxEngine, LoginsAreCheckedWithSqlServerWording) {
     EXPECT_NO_THROW(Connect());
     EXPECT_NO_THROW(Connect({}, u"(local)", u"sa"));
     EXPECT_NO_THROW(Connect({}, u"DEVBOX"));
-    EXPECT_EQ(ErrorOf([&] { Connect({}, u".", u"SA", u"wrong"); }),
-              u"Login failed for user 'SA'.");
+    EXPECT_EQ(ErrorOf([&] { Connect({}, u".", u"SA", u"wrong"); }), u"Login failed for user 'SA'.");
     EXPECT_EQ(ErrorOf([&] { Connect({}, u".", u"nobody"); }), u"Login failed for user 'nobody'.");
     EXPECT_EQ(ErrorOf([&] { Connect({}, u".", u"SA", u"S3CRET;PW"); }),
               u"Login failed for user 'SA'.");
@@ -83,7 +82,8 @@ TEST_F(SandboxEngine, TheFileClausePlacesTheFiles) {
     const std::u16string folder = Temp / u"data";
     Exec(*server, u"Use master");
     Exec(*server, u"Create DataBase [App] ON\r\n  ( NAME = [App_dat],\r\n    FILENAME = '" +
-                      folder + u"\\App.mdf')\r\n  LOG ON\r\n  ( NAME = 'App_log',\r\n    FILENAME = '" +
+                      folder +
+                      u"\\App.mdf')\r\n  LOG ON\r\n  ( NAME = 'App_log',\r\n    FILENAME = '" +
                       folder + u"\\App_log.ldf' )");
     EXPECT_TRUE(std::filesystem::exists(Temp.HostPath() / "data" / "App.mdf"));
     EXPECT_TRUE(std::filesystem::exists(Temp.HostPath() / "data" / "App_log.ldf"));

@@ -12,13 +12,9 @@
 namespace {
 
 TEST(AdoAdapter, ValuesRoundTripThroughVariants) {
-    const TFieldValue values[] = {TFieldValue{},
-                                  std::int64_t{-9000000000LL},
-                                  2.5,
-                                  true,
-                                  std::u16string(u"宽 'x'"),
-                                  TBytes{0, 1, 255},
-                                  EncodeDateTime(1900, 1, 1, 12)};
+    const TFieldValue values[] = {
+        TFieldValue{},     std::int64_t{-9000000000LL},   2.5, true, std::u16string(u"宽 'x'"),
+        TBytes{0, 1, 255}, EncodeDateTime(1900, 1, 1, 12)};
     for (const auto& value : values) {
         const TVariant variant = ToVariant(value);
         EXPECT_EQ(FromVariant(variant.Value()), value) << TextToUtf8(ValueToText(value));
@@ -68,8 +64,8 @@ TEST(AdoAdapter, AConnectionThatCannotBeMadeRaisesItsError) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     auto provider = MakeAdoDatabaseProvider();
     auto connection = provider->NewConnection();
-    EXPECT_THROW(connection->Open(FormatConnectionString(
-                     sSqlServerConnectionText, {u"pw", u"SA", u"no-such-host\\NOPE"})),
+    EXPECT_THROW(connection->Open(FormatConnectionString(sSqlServerConnectionText,
+                                                         {u"pw", u"SA", u"no-such-host\\NOPE"})),
                  Exception);
     EXPECT_THROW(connection->Query(u"select 1"), Exception);
     CoUninitialize();

@@ -65,9 +65,9 @@ int Packet(const TArgs& given, std::ostream& out) {
     if (zip)
         bytes = ZipBytes(bytes);
     SaveFileBytes(args[1], bytes);
-    out << "made a data packet of " << packet.Fields.size() << " fields and "
-        << packet.Rows.size() << " rows (" << bytes.size() << " bytes"
-        << (zip ? ", in a payload container" : "") << ")\n";
+    out << "made a data packet of " << packet.Fields.size() << " fields and " << packet.Rows.size()
+        << " rows (" << bytes.size() << " bytes" << (zip ? ", in a payload container" : "")
+        << ")\n";
     return 0;
 }
 

@@ -118,8 +118,7 @@ std::string PacketToText(const TDataPacket& packet) {
     std::string out = "# data packet: " + std::to_string(packet.Fields.size()) + " fields, " +
                       std::to_string(packet.Rows.size()) + " rows\n";
     for (const auto& field : packet.Fields) {
-        if (field.Name.empty() ||
-            field.Name.find_first_of(u" \t\r\n=\\#") != std::u16string::npos)
+        if (field.Name.empty() || field.Name.find_first_of(u" \t\r\n=\\#") != std::u16string::npos)
             throw Exception(u"The field name '" + field.Name +
                             u"' cannot be written in the text form");
         out += "field " + TextToUtf8(field.Name) + " " + TextToUtf8(FieldTypeName(field.DataType));
