@@ -43,6 +43,25 @@ TEST_F(SandboxDialect, ContentTableScriptsRunAsOneBatch) {
               u"allow nulls.");
 }
 
+TEST_F(SandboxDialect, GeneratedTableScriptsWithIdentityAndNamedDefaults) {
+    Run(u"CREATE TABLE [dbo].[tabLog] (\r\n"
+        u"\t[ID] [int] IDENTITY (1, 1) NOT NULL ,\r\n"
+        u"\t[dDate] [datetime] NULL CONSTRAINT [DF_tabLog_dDate] DEFAULT (getdate()),\r\n"
+        u"\t[bDone] [bit] NOT NULL CONSTRAINT [DF_tabLog_bDone] DEFAULT (0),\r\n"
+        u"\t[sMsg] [ntext] COLLATE Chinese_PRC_CI_AS NULL ,\r\n"
+        u"\t[pic] [image] NULL \r\n"
+        u") ON [PRIMARY] TEXTIMAGE_ON [PRIMARY]\r\n");
+    Run(u"Insert Into tabLog(sMsg) Values(N'one')\r\nInsert Into tabLog(sMsg) Values(N'two')");
+    const TDataPacket p = Rows(u"select ID, dDate, bDone from tabLog order by ID");
+    ASSERT_EQ(p.Rows.size(), 2u);
+    EXPECT_EQ(std::get<std::int64_t>(p.Rows[1][0]), 2);
+    EXPECT_TRUE(std::holds_alternative<TDateTime>(p.Rows[0][1]));
+    EXPECT_EQ(std::get<bool>(p.Rows[0][2]), false);
+    Run(u"Delete from tabLog");
+    Run(u"Insert Into tabLog(sMsg) Values(N'three')");
+    EXPECT_EQ(Text(u"select count(*) from tabLog"), u"1");
+}
+
 TEST_F(SandboxDialect, ColumnTypesComeBackAsFieldTypes) {
     Run(u"Create Table tabAll (ID int IDENTITY(1,1) NOT NULL, b bigint, s smallint, t tinyint,"
         u" f bit DEFAULT (0), v varchar(10) NOT NULL DEFAULT (''), nv nvarchar(50), vm "
