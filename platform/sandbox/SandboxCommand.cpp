@@ -1,0 +1,23 @@
+#include "platform/sandbox/SandboxCommand.h"
+
+void TSandboxCommand::SetCommandText(std::u16string_view text) {
+    FBatch.reset();
+    FMarkers = ParseParamMarkers(text);
+    FParameters.clear();
+    for (const auto& name : FMarkers.Names)
+        FParameters.push_back({name, TFieldType::WideString, {}});
+}
+
+void TSandboxCommand::Prepare() {
+    FBatch = FConnection.Prepare(FMarkers.Text);
+}
+
+std::int64_t TSandboxCommand::Execute() {
+    if (!FBatch)
+        Prepare();
+    std::vector<TFieldValue> values;
+    values.reserve(FParameters.size());
+    for (const auto& parameter : FParameters)
+        values.push_back(ConvertValue(parameter.Value, parameter.DataType));
+    return FConnection.Run(*FBatch, values, nullptr);
+}
