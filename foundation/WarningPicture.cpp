@@ -25,7 +25,7 @@ struct TPointF {
 double EdgeDistance(TPointF a, TPointF b, TPointF p) {
     const double dx = b.X - a.X;
     const double dy = b.Y - a.Y;
-    return ((p.X - a.X) * dy - (p.Y - a.Y) * dx) / std::hypot(dx, dy);
+    return ((p.Y - a.Y) * dx - (p.X - a.X) * dy) / std::hypot(dx, dy);
 }
 
 TRgb PixelAt(int x, int y) {

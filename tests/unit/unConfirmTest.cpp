@@ -284,5 +284,12 @@ TEST_F(DialogFrame, TheWarningPictureIsATransparentBitmap) {
     EXPECT_EQ(picture[54], 255);
     EXPECT_EQ(picture[55], 0);
     EXPECT_EQ(picture[56], 255);
+    // (10, 25) is on the yellow face, (16, 12) on the exclamation mark.
+    const auto pixel = [&](int x, int y) {
+        const std::size_t at = 54 + static_cast<std::size_t>(33 - y) * 100 + x * 3;
+        return std::vector<int>{picture[at + 2], picture[at + 1], picture[at]};
+    };
+    EXPECT_EQ(pixel(10, 25), (std::vector<int>{255, 204, 0}));
+    EXPECT_EQ(pixel(16, 12), (std::vector<int>{0, 0, 0}));
     EXPECT_THROW(BitmapSize(TBytes{'P', 'K', 3, 4}), Exception);
 }
