@@ -105,13 +105,47 @@ void PressKey(HWND target, WPARAM key) {
     PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
 }
 
+// Test programs run side by side on one display: only this process's windows count.
+bool OwnWindow(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId();
+}
+
 BOOL CALLBACK CloseToolkitWindow(HWND window, LPARAM) {
     wchar_t name[64];
     GetClassNameW(window, name, 64);
-    if (IsWindowVisible(window) &&
+    if (OwnWindow(window) && IsWindowVisible(window) &&
         (wcscmp(name, L"VelkorForm") == 0 || wcscmp(name, L"#32770") == 0))
         PostMessageW(window, WM_CLOSE, 0, 0);
     return TRUE;
+}
+
+struct TWindowSearch {
+    const wchar_t* Class;
+    std::u16string Title;
+    HWND Found = nullptr;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM search) {
+    auto& wanted = *reinterpret_cast<TWindowSearch*>(search);
+    wchar_t name[64];
+    GetClassNameW(window, name, 64);
+    std::wstring title(256, L'\0');
+    title.resize(static_cast<std::size_t>(InternalGetWindowText(window, title.data(), 256)));
+    if (OwnWindow(window) && IsWindowVisible(window) && wcscmp(name, wanted.Class) == 0 &&
+        FromW(title.c_str()) == wanted.Title) {
+        wanted.Found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A shown top-level window of this process.
+HWND FindOwnWindow(const wchar_t* windowClass, const std::u16string& title) {
+    TWindowSearch search{windowClass, title};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
 }
 
 // The user at the keyboard, in a thread of its own while the program's thread shows its
@@ -154,8 +188,8 @@ public:
         HWND window = nullptr;
         WaitUntil(
             [&] {
-                window = FindWindowW(windowClass, W(title));
-                return window && IsWindowVisible(window);
+                window = FindOwnWindow(windowClass, title);
+                return window != nullptr;
             },
             "the window \"" + TextToUtf8(title) + "\" shows");
         return window;
