@@ -168,6 +168,10 @@ void TApplication::ProcessMessages() {
     }
 }
 
+void TApplication::Sleep(unsigned ms) {
+    Port<IRenderer>().Sleep(ms);
+}
+
 void TApplication::Terminate() {
     FTerminated = true;
     Port<IRenderer>().Wake();

@@ -94,6 +94,8 @@ public:
     void HandleMessage();
     // Handles the pending messages and returns.
     void ProcessMessages();
+    // Waits without handling messages (the windows show what they showed, timers wait).
+    void Sleep(unsigned ms);
     void Terminate();
     bool Terminated() const { return FTerminated; }
 

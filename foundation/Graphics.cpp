@@ -78,11 +78,3 @@ void TPicture::LoadFromBytes(const TBytes& bitmap) {
     FBytes = bitmap;
     FOwner->PropertyChanged(this);
 }
-
-void TPicture::Clear() {
-    if (FBytes.empty())
-        return;
-    FBytes.clear();
-    FSize = {};
-    FOwner->PropertyChanged(this);
-}

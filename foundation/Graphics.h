@@ -35,7 +35,6 @@ public:
 
     // Raises an error when the bytes are not a Windows bitmap.
     void LoadFromBytes(const TBytes& bitmap);
-    void Clear();
     bool Empty() const { return FBytes.empty(); }
     int Width() const { return FSize.Width; }
     int Height() const { return FSize.Height; }

@@ -17,13 +17,6 @@ const std::u16string& TStrings::operator[](int index) const {
     return FItems[static_cast<std::size_t>(index)];
 }
 
-int TStrings::IndexOf(std::u16string_view text) const {
-    for (int i = 0; i < Count(); ++i)
-        if (FItems[static_cast<std::size_t>(i)] == text)
-            return i;
-    return -1;
-}
-
 void TStrings::Add(std::u16string_view text) {
     FItems.emplace_back(text);
     Changed();

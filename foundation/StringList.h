@@ -20,8 +20,6 @@ public:
     const std::vector<std::u16string>& Items() const { return FItems; }
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
-    // Position of the text (exact comparison), or -1.
-    int IndexOf(std::u16string_view text) const;
 
     void Add(std::u16string_view text);
     void Clear();

@@ -80,6 +80,7 @@ public:
     bool ProcessMessage() override;
     void WaitMessage() override;
     void Wake() override { FWoken = true; }
+    void Sleep(unsigned ms) override { FNow += ms; }
     TSize MeasureText(const TFontData& font, std::u16string_view text, int wrapWidth) override;
     TSize FormFrame() override { return {6, 25}; }
     TSize ScreenSize() override { return {1024, 768}; }

@@ -139,6 +139,8 @@ public:
     virtual void WaitMessage() = 0;
     // Makes a waiting WaitMessage return.
     virtual void Wake() = 0;
+    // Blocks the user-interface thread for a while; messages and timers wait meanwhile.
+    virtual void Sleep(unsigned ms) = 0;
 
     // Size of the text in the font; with a wrap width, broken into lines of at most that width.
     virtual TSize MeasureText(const TFontData& font, std::u16string_view text, int wrapWidth) = 0;

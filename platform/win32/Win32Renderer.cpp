@@ -476,6 +476,10 @@ void TWin32Renderer::Wake() {
     PostMessageW(FAppWindow, WM_NULL, 0, 0);
 }
 
+void TWin32Renderer::Sleep(unsigned ms) {
+    ::Sleep(ms);
+}
+
 TSize TWin32Renderer::MeasureText(const TFontData& font, std::u16string_view text, int wrapWidth) {
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, FontHandle(font));

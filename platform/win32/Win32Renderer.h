@@ -66,6 +66,7 @@ public:
     bool ProcessMessage() override;
     void WaitMessage() override;
     void Wake() override;
+    void Sleep(unsigned ms) override;
     TSize MeasureText(const TFontData& font, std::u16string_view text, int wrapWidth) override;
     TSize FormFrame() override;
     TSize ScreenSize() override;

@@ -32,6 +32,7 @@ public:
     TRadioButton radB{this, u"radB", 100, 110, 80, 17, u"B"};
     TRadioButton radInPanel{&pnlOptions, u"radInPanel", 5, 5, 80, 17, u"C"};
     TComboBox comboLang{this, u"comboLang", 150, 10, 100, 20};
+    TMemo Memo1{this, u"Memo1", 150, 40, 140, 50};
     TLabel labHint{this, u"labHint", 10, 140, u"Velkor"};
     TTimer Timer1{this, u"Timer1"};
 
@@ -128,9 +129,14 @@ TEST_F(Forms, TimersRunOnTheClockAlsoWhileAModalFormWaits) {
     EXPECT_EQ(ticks, 1);
     Renderer.Advance(2500);
     EXPECT_EQ(ticks, 3);
+    // A sleeping program misses ticks; the timer fires once when messages are handled again.
+    Application.Sleep(3500);
+    EXPECT_EQ(ticks, 3);
+    Application.ProcessMessages();
+    EXPECT_EQ(ticks, 4);
     Probe->Timer1.Enabled = false;
     Renderer.Advance(5000);
-    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(ticks, 4);
     Probe->Hide();
 
     // With nothing scripted, the modal form waits until its one-shot timer closes it.
@@ -238,6 +244,27 @@ TEST_F(Forms, EditsTakeTypedTextUnlessReadOnly) {
     EXPECT_EQ(Probe->edName.Text, u"secret");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(Renderer.Find(u"frmProbe", u"edName")->State.PasswordChar, u'*');
+}
+
+TEST_F(Forms, MemoLinesSplitAtEveryKindOfLineBreak) {
+    TStrings& lines = Probe->Memo1.Lines;
+    lines.SetText(u"第一行\r\n第二行\nthird\rlast\r\n");
+    EXPECT_EQ(lines.Items(),
+              (std::vector<std::u16string>{u"第一行", u"第二行", u"third", u"last"}));
+    EXPECT_EQ(lines.Text(), u"第一行\r\n第二行\r\nthird\r\nlast\r\n");
+    EXPECT_EQ(Renderer.Find(u"frmProbe", u"Memo1")->State.Text,
+              u"第一行\r\n第二行\r\nthird\r\nlast");
+    lines.Add(u"");
+    EXPECT_EQ(lines.Count(), 5);
+    EXPECT_EQ(lines[4], u"");
+    EXPECT_THROW(lines[5], Exception);
+    lines.Clear();
+    EXPECT_EQ(Renderer.Find(u"frmProbe", u"Memo1")->State.Text, u"");
+
+    Renderer.Type(u"frmProbe", u"Memo1", u"a\r\nb");
+    Renderer.Click(u"frmProbe", u"btnYes");
+    Probe->ShowModal();
+    EXPECT_EQ(lines.Items(), (std::vector<std::u16string>{u"a", u"b"}));
 }
 
 TEST_F(Forms, FontsFollowTheParentUntilSetOnTheControl) {
