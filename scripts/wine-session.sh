@@ -20,6 +20,16 @@ wine_session_start() {
     else
         wineboot >/dev/null 2>&1 </dev/null
     fi
+    if [ ! -f "$WINEPREFIX/.velkor-unmanaged" ]; then
+        wine_unmanaged_windows
+        touch "$WINEPREFIX/.velkor-unmanaged"
+    fi
+}
+
+# Without a window manager, Wine waits two seconds for one whenever a managed window is hidden;
+# unmanaged windows hide at once, and Wine draws their frames and captions itself.
+wine_unmanaged_windows() {
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
 }
 
 # Standard controls find Chinese glyphs in WenQuanYi Micro Hei through these font links.
