@@ -22,6 +22,12 @@ std::u16string PasswordOf(std::u16string_view sPassword, bool bNeedUnEncrypt) {
     return bNeedUnEncrypt ? ReadStoredPassword(sPassword) : std::u16string(sPassword);
 }
 
+// The text of any error, for the operations that never raise.
+std::u16string ErrorText(const std::exception& error) {
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    return own ? own->Message() : Utf8ToText(error.what());
+}
+
 } // namespace
 
 std::u16string QuotedDbName(std::u16string_view name) {
@@ -48,13 +54,13 @@ bool TDM::ConnectToSvr(std::u16string_view sSvr, std::u16string_view sUser,
         ADOConnection1->Open(
             FormatConnectionString(sSqlServerConnectionText, {password, sUser, sSvr}));
         return true;
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         if (bShowErr) {
+            const std::u16string error = ErrorText(e);
             const std::u16string prefix = GetLangFlag() == u"B" ? u"资料库" : u"数据库";
-            const std::u16string hint = e.Message().find(u"SA") != std::u16string::npos
-                                            ? u"\r\n请输入正确的用户密码！"
-                                            : u"";
-            ShowDbError(prefix + u"连接失败！" + hint, e.Message());
+            const std::u16string hint =
+                error.find(u"SA") != std::u16string::npos ? u"\r\n请输入正确的用户密码！" : u"";
+            ShowDbError(prefix + u"连接失败！" + hint, error);
         }
         return false;
     }
@@ -76,7 +82,7 @@ bool TDM::ConnectToDB(std::u16string_view sSvr, std::u16string_view sDB, std::u1
         if (!bIsMySQL)
             sDBLang = u"A";
         return true;
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
