@@ -129,10 +129,18 @@ std::string Wrapping(int containers) {
     return std::to_string(containers) + " payload container" + (containers == 1 ? "" : "s");
 }
 
+// The rows of one table of a master packet.
+TDataPacket TableRows(const TDataRow& row) {
+    const auto* bytes = std::get_if<TBytes>(&row[2]);
+    if (!bytes)
+        throw Exception(ValueToText(row[0]) + u": no BackupData packet");
+    return BytesToDataPacket(*bytes);
+}
+
 void ListTables(const TDataPacket& master, std::ostream& out) {
     out << "table\tcolumns\trows\n";
     for (const auto& row : master.Rows) {
-        const TDataPacket rows = BytesToDataPacket(std::get<TBytes>(row[2]));
+        const TDataPacket rows = TableRows(row);
         out << Utf8(ValueToText(row[0])) << "\t" << rows.Fields.size() << "\t" << rows.Rows.size()
             << "\n";
     }
@@ -144,8 +152,7 @@ void DumpTable(const TDataPacket& master, const std::u16string& table, std::ostr
         if (!SameText(ValueToText(row[0]), table))
             continue;
         std::u16string definition = StringReplace(ValueToText(row[1]), u"\r\n", u"\n# ");
-        out << "# " << Utf8(definition) << "\n"
-            << PacketToText(BytesToDataPacket(std::get<TBytes>(row[2])));
+        out << "# " << Utf8(definition) << "\n" << PacketToText(TableRows(row));
         return;
     }
     throw Exception(u"no table named " + table);
