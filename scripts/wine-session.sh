@@ -11,7 +11,9 @@ wine_session_start() {
         sleep 1
     fi
     # Wine's background services inherit the output of the program that starts them: start
-    # them here, detached, so that test runs are not held open by them.
+    # them here, detached, so that test runs are not held open by them. The server needs the
+    # prefix folder to exist.
+    mkdir -p "$WINEPREFIX"
     wineserver -p >/dev/null 2>&1 </dev/null
     if [ ! -f "$WINEPREFIX/.velkor-ready" ]; then
         wineboot -i >/dev/null 2>&1 </dev/null
@@ -20,6 +22,16 @@ wine_session_start() {
     else
         wineboot >/dev/null 2>&1 </dev/null
     fi
+    if [ ! -f "$WINEPREFIX/.velkor-unmanaged" ]; then
+        wine_unmanaged_windows
+        touch "$WINEPREFIX/.velkor-unmanaged"
+    fi
+}
+
+# Without a window manager, Wine waits two seconds for one whenever a managed window is hidden;
+# unmanaged windows hide at once, and Wine draws their frames and captions itself.
+wine_unmanaged_windows() {
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
 }
 
 # Standard controls find Chinese glyphs in WenQuanYi Micro Hei through these font links.
@@ -30,7 +42,6 @@ wine_link_chinese_fonts() {
     for face in "Tahoma" "Liberation Sans" "SimSun" "宋体" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
         wine reg add "$key" /v "$face" /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1 </dev/null
     done
-    wineserver -w
 }
 
 wine_session_stop() {

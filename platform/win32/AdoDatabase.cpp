@@ -61,75 +61,76 @@ class TAdoConnection;
 
 class TAdoCommand : public IDbCommand {
 public:
-    TAdoCommand(TDispatch connection, int timeout) : FConnection(connection), FTimeout(timeout) {}
+    TAdoCommand(TAdoObject connection, int timeout) : FConnection(connection), FTimeout(timeout) {}
 
     void SetCommandText(std::u16string_view text) override {
         FMarkers = ParseParamMarkers(text);
         FParameters.clear();
         for (const auto& name : FMarkers.Names)
             FParameters.push_back({name, TFieldType::WideString, {}});
-        FCommand = TDispatch();
+        FCommand = TAdoObject();
     }
     std::vector<TDbParameter>& Parameters() override { return FParameters; }
 
     void Prepare() override {
-        FCommand = TDispatch::Create(L"ADODB.Command");
+        FCommand = TAdoObject::Create(L"ADODB.Command");
         FCommand.SetReference(u"ActiveConnection", FConnection);
-        FCommand.SetProperty(u"CommandText", TVariant(FMarkers.Text));
-        FCommand.SetProperty(u"CommandType", TVariant(static_cast<long>(adCmdText)));
-        FCommand.SetProperty(u"CommandTimeout", TVariant(static_cast<long>(FTimeout)));
-        TDispatch params = FCommand.GetObject(u"Parameters");
+        FCommand.SetProperty(u"CommandText", TAdoVariant(FMarkers.Text));
+        FCommand.SetProperty(u"CommandType", TAdoVariant(static_cast<long>(adCmdText)));
+        FCommand.SetProperty(u"CommandTimeout", TAdoVariant(static_cast<long>(FTimeout)));
+        TAdoObject params = FCommand.GetObject(u"Parameters");
         for (const auto& p : FParameters) {
             const TFieldValue value = ConvertValue(p.Value, p.DataType);
-            TVariant created = FCommand.Call(
-                u"CreateParameter", {TVariant(std::u16string_view(p.Name)),
-                                     TVariant(static_cast<long>(AdoParameterType(p.DataType))),
-                                     TVariant(static_cast<long>(adParamInput)),
-                                     TVariant(ParameterSize(p.DataType, value)), ToVariant(value)});
+            TAdoVariant created =
+                FCommand.Call(u"CreateParameter",
+                              {TAdoVariant(std::u16string_view(p.Name)),
+                               TAdoVariant(static_cast<long>(AdoParameterType(p.DataType))),
+                               TAdoVariant(static_cast<long>(adParamInput)),
+                               TAdoVariant(ParameterSize(p.DataType, value)), ToVariant(value)});
             params.Call(u"Append", {created});
         }
-        FCommand.SetProperty(u"Prepared", TVariant(!FParameters.empty()));
+        FCommand.SetProperty(u"Prepared", TAdoVariant(!FParameters.empty()));
     }
 
     std::int64_t Execute() override {
         if (!FCommand)
             Prepare();
-        TDispatch params = FCommand.GetObject(u"Parameters");
+        TAdoObject params = FCommand.GetObject(u"Parameters");
         for (std::size_t i = 0; i < FParameters.size(); ++i) {
             const TFieldValue value = ConvertValue(FParameters[i].Value, FParameters[i].DataType);
-            TDispatch item = params.GetObject(u"Item", {TVariant(static_cast<long>(i))});
-            item.SetProperty(u"Size", TVariant(ParameterSize(FParameters[i].DataType, value)));
+            TAdoObject item = params.GetObject(u"Item", {TAdoVariant(static_cast<long>(i))});
+            item.SetProperty(u"Size", TAdoVariant(ParameterSize(FParameters[i].DataType, value)));
             item.SetProperty(u"Value", ToVariant(value));
         }
-        TVariant affected;
-        TVariant reference;
+        TAdoVariant affected;
+        TAdoVariant reference;
         reference.Get()->vt = VT_VARIANT | VT_BYREF;
         reference.Get()->pvarVal = affected.Get();
-        FCommand.Call(u"Execute", {reference, TVariant::Missing(),
-                                   TVariant(static_cast<long>(adCmdText | adExecuteNoRecords))});
+        FCommand.Call(u"Execute", {reference, TAdoVariant::Missing(),
+                                   TAdoVariant(static_cast<long>(adCmdText | adExecuteNoRecords))});
         reference.Get()->vt = VT_EMPTY; // the reference owns nothing
         return affected.IsNull() ? -1 : affected.AsLong();
     }
 
 private:
-    TDispatch FConnection;
+    TAdoObject FConnection;
     int FTimeout;
     TParamMarkers FMarkers;
     std::vector<TDbParameter> FParameters;
-    TDispatch FCommand;
+    TAdoObject FCommand;
 };
 
-TColumnOrigin Origin(TDispatch& field) {
+TColumnOrigin Origin(TAdoObject& field) {
     TColumnOrigin origin;
     try {
-        TDispatch properties = field.GetObject(u"Properties");
+        TAdoObject properties = field.GetObject(u"Properties");
         auto property = [&](const char16_t* name) {
-            return properties.GetObject(u"Item", {TVariant(std::u16string_view(name))})
+            return properties.GetObject(u"Item", {TAdoVariant(std::u16string_view(name))})
                 .GetProperty(u"Value");
         };
         origin.Table = property(u"BASETABLENAME").AsText();
         origin.Column = property(u"BASECOLUMNNAME").AsText();
-        const TVariant key = property(u"KEYCOLUMN");
+        const TAdoVariant key = property(u"KEYCOLUMN");
         origin.Key = !key.IsNull() && key.AsLong() != 0;
     } catch (const Exception&) {
         // A provider without these properties leaves the column without an origin.
@@ -150,28 +151,29 @@ public:
 
     void Open(std::u16string_view connectionString) override {
         Close();
-        FConnection = TDispatch::Create(L"ADODB.Connection");
-        FConnection.SetProperty(u"CommandTimeout", TVariant(static_cast<long>(FTimeout)));
-        FConnection.Call(u"Open", {TVariant(connectionString), TVariant(std::u16string_view()),
-                                   TVariant(std::u16string_view()), TVariant(-1L)});
+        FConnection = TAdoObject::Create(L"ADODB.Connection");
+        FConnection.SetProperty(u"CommandTimeout", TAdoVariant(static_cast<long>(FTimeout)));
+        FConnection.Call(u"Open",
+                         {TAdoVariant(connectionString), TAdoVariant(std::u16string_view()),
+                          TAdoVariant(std::u16string_view()), TAdoVariant(-1L)});
     }
 
     void Close() override {
         if (Connected())
             FConnection.Call(u"Close");
-        FConnection = TDispatch();
+        FConnection = TAdoObject();
         FTransaction = false;
     }
 
     bool Connected() const override {
         return FConnection &&
-               const_cast<TDispatch&>(FConnection).GetProperty(u"State").AsLong() == adStateOpen;
+               const_cast<TAdoObject&>(FConnection).GetProperty(u"State").AsLong() == adStateOpen;
     }
 
     void SetCommandTimeout(int seconds) override {
         FTimeout = seconds;
         if (FConnection)
-            FConnection.SetProperty(u"CommandTimeout", TVariant(static_cast<long>(seconds)));
+            FConnection.SetProperty(u"CommandTimeout", TAdoVariant(static_cast<long>(seconds)));
     }
 
     std::unique_ptr<IDbCommand> NewCommand() override {
@@ -179,21 +181,22 @@ public:
     }
 
     TQueryResult Query(std::u16string_view text) override {
-        TDispatch recordset = TDispatch::Create(L"ADODB.Recordset");
-        recordset.SetProperty(u"CursorLocation", TVariant(static_cast<long>(adUseClient)));
-        TDispatch command = TDispatch::Create(L"ADODB.Command");
+        TAdoObject recordset = TAdoObject::Create(L"ADODB.Recordset");
+        recordset.SetProperty(u"CursorLocation", TAdoVariant(static_cast<long>(adUseClient)));
+        TAdoObject command = TAdoObject::Create(L"ADODB.Command");
         command.SetReference(u"ActiveConnection", Live());
-        command.SetProperty(u"CommandText", TVariant(text));
-        command.SetProperty(u"CommandTimeout", TVariant(static_cast<long>(FTimeout)));
-        recordset.Call(u"Open", {TVariant(command.Get()), TVariant::Missing(),
-                                 TVariant(static_cast<long>(adOpenStatic)),
-                                 TVariant(static_cast<long>(adLockReadOnly)), TVariant::Missing()});
+        command.SetProperty(u"CommandText", TAdoVariant(text));
+        command.SetProperty(u"CommandTimeout", TAdoVariant(static_cast<long>(FTimeout)));
+        recordset.Call(u"Open",
+                       {TAdoVariant(command.Get()), TAdoVariant::Missing(),
+                        TAdoVariant(static_cast<long>(adOpenStatic)),
+                        TAdoVariant(static_cast<long>(adLockReadOnly)), TAdoVariant::Missing()});
         TQueryResult result;
-        TDispatch fields = recordset.GetObject(u"Fields");
+        TAdoObject fields = recordset.GetObject(u"Fields");
         const long count = fields.GetProperty(u"Count").AsLong();
-        std::vector<TDispatch> columns;
+        std::vector<TAdoObject> columns;
         for (long i = 0; i < count; ++i) {
-            TDispatch field = fields.GetObject(u"Item", {TVariant(i)});
+            TAdoObject field = fields.GetObject(u"Item", {TAdoVariant(i)});
             TFieldDef def = AdoFieldDef(static_cast<int>(field.GetProperty(u"Type").AsLong()),
                                         field.GetProperty(u"DefinedSize").AsLong(),
                                         field.GetProperty(u"Attributes").AsLong());
@@ -230,11 +233,11 @@ public:
     bool InTransaction() const override { return FTransaction; }
 
 private:
-    TDispatch FConnection;
+    TAdoObject FConnection;
     int FTimeout = DB_DEFAULT_COMMAND_TIMEOUT;
     bool FTransaction = false;
 
-    TDispatch& Live() {
+    TAdoObject& Live() {
         if (!Connected())
             throw Exception(u"Operation is not allowed when the object is closed.");
         return FConnection;

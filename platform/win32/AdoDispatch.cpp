@@ -27,57 +27,57 @@ BSTR ToBstr(std::u16string_view text) {
 
 } // namespace
 
-// --- TVariant -----------------------------------------------------------------------------
+// --- TAdoVariant -----------------------------------------------------------------------------
 
-TVariant::TVariant() {
+TAdoVariant::TAdoVariant() {
     VariantInit(&FValue);
 }
-TVariant::~TVariant() {
+TAdoVariant::~TAdoVariant() {
     VariantClear(&FValue);
 }
-TVariant::TVariant(const TVariant& other) : TVariant() {
+TAdoVariant::TAdoVariant(const TAdoVariant& other) : TAdoVariant() {
     VariantCopy(&FValue, const_cast<VARIANT*>(&other.FValue));
 }
-TVariant& TVariant::operator=(const TVariant& other) {
+TAdoVariant& TAdoVariant::operator=(const TAdoVariant& other) {
     if (this != &other)
         VariantCopy(&FValue, const_cast<VARIANT*>(&other.FValue));
     return *this;
 }
-TVariant::TVariant(long value) : TVariant() {
+TAdoVariant::TAdoVariant(long value) : TAdoVariant() {
     FValue.vt = VT_I4;
     FValue.lVal = value;
 }
-TVariant::TVariant(bool value) : TVariant() {
+TAdoVariant::TAdoVariant(bool value) : TAdoVariant() {
     FValue.vt = VT_BOOL;
     FValue.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
 }
-TVariant::TVariant(std::u16string_view text) : TVariant() {
+TAdoVariant::TAdoVariant(std::u16string_view text) : TAdoVariant() {
     FValue.vt = VT_BSTR;
     FValue.bstrVal = ToBstr(text);
 }
-TVariant::TVariant(IDispatch* object) : TVariant() {
+TAdoVariant::TAdoVariant(IDispatch* object) : TAdoVariant() {
     FValue.vt = VT_DISPATCH;
     FValue.pdispVal = object;
     if (object)
         object->AddRef();
 }
-TVariant TVariant::Missing() {
-    TVariant v;
+TAdoVariant TAdoVariant::Missing() {
+    TAdoVariant v;
     v.FValue.vt = VT_ERROR;
     v.FValue.scode = DISP_E_PARAMNOTFOUND;
     return v;
 }
-bool TVariant::IsNull() const {
+bool TAdoVariant::IsNull() const {
     return FValue.vt == VT_NULL || FValue.vt == VT_EMPTY;
 }
-long TVariant::AsLong() const {
+long TAdoVariant::AsLong() const {
     VARIANT converted;
     VariantInit(&converted);
     if (FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(&FValue), 0, VT_I4)))
         throw Exception(u"Not a number");
     return converted.lVal;
 }
-std::u16string TVariant::AsText() const {
+std::u16string TAdoVariant::AsText() const {
     if (IsNull())
         return {};
     VARIANT converted;
@@ -89,8 +89,8 @@ std::u16string TVariant::AsText() const {
     return text;
 }
 
-TVariant ToVariant(const TFieldValue& value) {
-    TVariant out;
+TAdoVariant ToVariant(const TFieldValue& value) {
+    TAdoVariant out;
     VARIANT& v = *out.Get();
     if (IsNull(value)) {
         v.vt = VT_NULL;
@@ -178,18 +178,18 @@ TFieldValue FromVariant(const VARIANT& v) {
     }
 }
 
-// --- TDispatch ----------------------------------------------------------------------------
+// --- TAdoObject ----------------------------------------------------------------------------
 
-TDispatch::TDispatch(IDispatch* object) : FObject(object) {}
-TDispatch::~TDispatch() {
+TAdoObject::TAdoObject(IDispatch* object) : FObject(object) {}
+TAdoObject::~TAdoObject() {
     if (FObject)
         FObject->Release();
 }
-TDispatch::TDispatch(const TDispatch& other) : FObject(other.FObject) {
+TAdoObject::TAdoObject(const TAdoObject& other) : FObject(other.FObject) {
     if (FObject)
         FObject->AddRef();
 }
-TDispatch& TDispatch::operator=(const TDispatch& other) {
+TAdoObject& TAdoObject::operator=(const TAdoObject& other) {
     if (other.FObject)
         other.FObject->AddRef();
     if (FObject)
@@ -198,7 +198,7 @@ TDispatch& TDispatch::operator=(const TDispatch& other) {
     return *this;
 }
 
-TDispatch TDispatch::Create(const wchar_t* progId) {
+TAdoObject TAdoObject::Create(const wchar_t* progId) {
     CLSID clsid;
     HRESULT hr = CLSIDFromProgID(progId, &clsid);
     if (FAILED(hr))
@@ -208,11 +208,11 @@ TDispatch TDispatch::Create(const wchar_t* progId) {
                           reinterpret_cast<void**>(&object));
     if (FAILED(hr))
         Fail(u"Cannot create " + FromW(progId), hr);
-    return TDispatch(object);
+    return TAdoObject(object);
 }
 
-TVariant TDispatch::Invoke(std::u16string_view name, WORD flags,
-                           std::initializer_list<TVariant> args) {
+TAdoVariant TAdoObject::Invoke(std::u16string_view name, WORD flags,
+                               std::initializer_list<TAdoVariant> args) {
     if (!FObject)
         throw Exception(u"No automation object for " + std::u16string(name));
     std::u16string member(name);
@@ -232,7 +232,7 @@ TVariant TDispatch::Invoke(std::u16string_view name, WORD flags,
         params.rgdispidNamedArgs = &named;
         params.cNamedArgs = 1;
     }
-    TVariant result;
+    TAdoVariant result;
     EXCEPINFO info{};
     UINT badArg = 0;
     hr = FObject->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result.Get(), &info,
@@ -251,27 +251,29 @@ TVariant TDispatch::Invoke(std::u16string_view name, WORD flags,
     return result;
 }
 
-TVariant TDispatch::Call(std::u16string_view name, std::initializer_list<TVariant> args) {
+TAdoVariant TAdoObject::Call(std::u16string_view name, std::initializer_list<TAdoVariant> args) {
     return Invoke(name, DISPATCH_METHOD, args);
 }
 
-TVariant TDispatch::GetProperty(std::u16string_view name, std::initializer_list<TVariant> args) {
+TAdoVariant TAdoObject::GetProperty(std::u16string_view name,
+                                    std::initializer_list<TAdoVariant> args) {
     return Invoke(name, DISPATCH_PROPERTYGET | DISPATCH_METHOD, args);
 }
 
-TDispatch TDispatch::GetObject(std::u16string_view name, std::initializer_list<TVariant> args) {
-    TVariant value = GetProperty(name, args);
+TAdoObject TAdoObject::GetObject(std::u16string_view name,
+                                 std::initializer_list<TAdoVariant> args) {
+    TAdoVariant value = GetProperty(name, args);
     if (value.Value().vt != VT_DISPATCH || !value.Value().pdispVal)
         throw Exception(u"The member " + std::u16string(name) + u" is not an object");
     IDispatch* object = value.Value().pdispVal;
     object->AddRef();
-    return TDispatch(object);
+    return TAdoObject(object);
 }
 
-void TDispatch::SetProperty(std::u16string_view name, const TVariant& value) {
+void TAdoObject::SetProperty(std::u16string_view name, const TAdoVariant& value) {
     Invoke(name, DISPATCH_PROPERTYPUT, {value});
 }
 
-void TDispatch::SetReference(std::u16string_view name, const TDispatch& object) {
-    Invoke(name, DISPATCH_PROPERTYPUTREF, {TVariant(object.Get())});
+void TAdoObject::SetReference(std::u16string_view name, const TAdoObject& object) {
+    Invoke(name, DISPATCH_PROPERTYPUTREF, {TAdoVariant(object.Get())});
 }

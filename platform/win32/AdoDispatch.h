@@ -11,18 +11,18 @@
 
 #include <oaidl.h>
 
-class TVariant {
+class TAdoVariant {
 public:
-    TVariant();
-    ~TVariant();
-    TVariant(const TVariant& other);
-    TVariant& operator=(const TVariant& other);
-    TVariant(long value);
-    TVariant(bool value);
-    TVariant(std::u16string_view text);
-    TVariant(IDispatch* object); // adds a reference
+    TAdoVariant();
+    ~TAdoVariant();
+    TAdoVariant(const TAdoVariant& other);
+    TAdoVariant& operator=(const TAdoVariant& other);
+    TAdoVariant(long value);
+    TAdoVariant(bool value);
+    TAdoVariant(std::u16string_view text);
+    TAdoVariant(IDispatch* object); // adds a reference
     // The "parameter not given" marker of optional arguments.
-    static TVariant Missing();
+    static TAdoVariant Missing();
 
     VARIANT* Get() { return &FValue; }
     const VARIANT& Value() const { return FValue; }
@@ -36,30 +36,31 @@ private:
 
 // A value of the data layer as a VARIANT (null, VT_I8, VT_R8, VT_BOOL, VT_DATE, VT_BSTR, or a
 // byte array) and back.
-TVariant ToVariant(const TFieldValue& value);
+TAdoVariant ToVariant(const TFieldValue& value);
 // Raises an error for a VARIANT kind that no field type holds.
 TFieldValue FromVariant(const VARIANT& value);
 
-class TDispatch {
+class TAdoObject {
 public:
-    TDispatch() = default;
-    explicit TDispatch(IDispatch* object); // takes the reference
-    ~TDispatch();
-    TDispatch(const TDispatch& other);
-    TDispatch& operator=(const TDispatch& other);
+    TAdoObject() = default;
+    explicit TAdoObject(IDispatch* object); // takes the reference
+    ~TAdoObject();
+    TAdoObject(const TAdoObject& other);
+    TAdoObject& operator=(const TAdoObject& other);
 
     // Creates the object of the ProgID ("ADODB.Connection").
-    static TDispatch Create(const wchar_t* progId);
+    static TAdoObject Create(const wchar_t* progId);
 
     IDispatch* Get() const { return FObject; }
     explicit operator bool() const { return FObject != nullptr; }
-    TVariant Call(std::u16string_view name, std::initializer_list<TVariant> args = {});
-    TVariant GetProperty(std::u16string_view name, std::initializer_list<TVariant> args = {});
-    TDispatch GetObject(std::u16string_view name, std::initializer_list<TVariant> args = {});
-    void SetProperty(std::u16string_view name, const TVariant& value);
-    void SetReference(std::u16string_view name, const TDispatch& object);
+    TAdoVariant Call(std::u16string_view name, std::initializer_list<TAdoVariant> args = {});
+    TAdoVariant GetProperty(std::u16string_view name, std::initializer_list<TAdoVariant> args = {});
+    TAdoObject GetObject(std::u16string_view name, std::initializer_list<TAdoVariant> args = {});
+    void SetProperty(std::u16string_view name, const TAdoVariant& value);
+    void SetReference(std::u16string_view name, const TAdoObject& object);
 
 private:
     IDispatch* FObject = nullptr;
-    TVariant Invoke(std::u16string_view name, WORD flags, std::initializer_list<TVariant> args);
+    TAdoVariant Invoke(std::u16string_view name, WORD flags,
+                       std::initializer_list<TAdoVariant> args);
 };

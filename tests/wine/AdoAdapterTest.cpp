@@ -16,11 +16,11 @@ TEST(AdoAdapter, ValuesRoundTripThroughVariants) {
         TFieldValue{},     std::int64_t{-9000000000LL},   2.5, true, std::u16string(u"宽 'x'"),
         TBytes{0, 1, 255}, EncodeDateTime(1900, 1, 1, 12)};
     for (const auto& value : values) {
-        const TVariant variant = ToVariant(value);
+        const TAdoVariant variant = ToVariant(value);
         EXPECT_EQ(FromVariant(variant.Value()), value) << TextToUtf8(ValueToText(value));
     }
     EXPECT_EQ(ToVariant(EncodeDateTime(1899, 12, 30)).Value().date, 0.0);
-    TVariant currency;
+    TAdoVariant currency;
     currency.Get()->vt = VT_CY;
     currency.Get()->cyVal.int64 = 125000;
     EXPECT_EQ(FromVariant(currency.Value()), TFieldValue(12.5));

@@ -1,0 +1,17 @@
+#include "platform/win32/Win32MessageBoxes.h"
+
+#include "foundation/Errors.h"
+#include "platform/win32/Win32DisabledWindows.h"
+#include "platform/win32/Win32Error.h"
+#include "platform/win32/Win32Text.h"
+
+#include <windows.h>
+
+int TWin32MessageBoxes::Show(std::u16string_view text, std::u16string_view title, unsigned flags) {
+    HWND owner = GetActiveWindow();
+    const TDisabledWindows disabled(nullptr);
+    const int answer = MessageBoxW(owner, W(std::u16string(text)), W(std::u16string(title)), flags);
+    if (answer <= 0)
+        throw Exception(LastErrorText(u"Cannot show the message box", title));
+    return answer;
+}
