@@ -2,32 +2,12 @@
 
 #include "foundation/unZipLib.h"
 #include "tools/hexkit/Command.h"
+#include "tools/hexkit/PacketFile.h"
 #include "tools/hexkit/PacketText.h"
 
 #include <algorithm>
 
 namespace {
-
-// Payload containers around the packet are unwrapped (PInfo.dat, the content files).
-constexpr int MaxNesting = 4;
-
-TDataPacket ReadPacket(const std::u16string& file) {
-    TBytes bytes = LoadFileBytes(file);
-    for (int level = 0; !IsDataPacket(bytes); ++level) {
-        try {
-            if (level == MaxNesting)
-                throw Exception(u"");
-            bytes = UnZipBytes(bytes);
-        } catch (const Exception&) {
-            throw Exception(file + u": not a data packet (nor a payload container around one)");
-        }
-    }
-    try {
-        return BytesToDataPacket(bytes);
-    } catch (const Exception& e) {
-        throw Exception(file + u": " + e.Message());
-    }
-}
 
 // The folder part of a Windows-style or host path, with its separator.
 std::u16string FolderOf(const std::u16string& file) {
@@ -43,7 +23,7 @@ int Packet(const TArgs& given, std::ostream& out) {
     args.erase(args.begin());
     if (action == u"dump") {
         ExpectArgs(args, 1);
-        out << PacketToText(ReadPacket(args[0]));
+        out << PacketToText(ReadPacketFile(args[0]).Packet);
         return 0;
     }
     if (action != u"make")
