@@ -25,13 +25,14 @@ protected:
 
     TDataModuleTest() {
         Application.Reset();
-        ClearLangLoaded();
+        UseLanguage(u"A");
     }
     ~TDataModuleTest() override { Application.Reset(); }
 
     void UseLanguage(const std::u16string& flag) {
         Registry.Set(TRegRoot::CurrentUser, u"SoftWare\\Velkor", u"CurLang", flag);
         ClearLangLoaded();
+        GetLangFlag();
     }
     // A string value under HKLM "SoftWare\Velkor", or "(none)".
     std::u16string MachineValue(std::u16string_view name) const {

@@ -26,7 +26,7 @@ TEST_F(DataModule, ConnectToSvrTellsAndShowsTheConnectionMessage) {
          u"Login failed for user 'SA'."},
         {u"B", u".", u"wrong", u"资料库连接失败！\r\n请输入正确的用户密码！",
          u"Login failed for user 'SA'."},
-        {u"C", u".\\NOSUCH", Password, u"数据库连接失败！",
+        {u"C", u".\\NOSUCH", std::u16string(Password), u"数据库连接失败！",
          u"[DBNETLIB][ConnectionOpen (Connect()).]SQL Server does not exist or access denied."},
     };
     for (const auto& c : cases) {
@@ -132,8 +132,9 @@ TEST_F(DataModule, CreateDBPlacesTheFilesInTheFolderOrAtTheServersPlace) {
     for (const auto& c : cases) {
         dm.CreateDB(c.name, c.folder);
         EXPECT_TRUE(std::filesystem::exists(c.data)) << c.data;
-        if (!c.log.empty())
+        if (!c.log.empty()) {
             EXPECT_TRUE(std::filesystem::exists(c.log)) << c.log;
+        }
         EXPECT_TRUE(DatabaseExists(c.name));
     }
     EXPECT_EQ(ErrorOf([&] { dm.CreateDB(u"Blank", u""); }),
@@ -182,8 +183,8 @@ TEST_F(DataModule, NamesAndPasswordsWithQuotesAndSeparatorsInjectNothing) {
 TEST_F(DataModule, GetSQLVerGivesTheVersionAfterServer) {
     TDM dm;
     ASSERT_TRUE(dm.ConnectToSvr(u".", User, Password, false, false));
-    const std::u16string first = UpperCase(
-        Engine.VersionText().substr(0, Engine.VersionText().find(u'\n')));
+    const std::u16string first =
+        UpperCase(Engine.VersionText().substr(0, Engine.VersionText().find(u'\n')));
     const std::size_t p = first.find(u"SERVER");
     ASSERT_NE(p, std::u16string::npos);
     EXPECT_EQ(dm.GetSQLVer(), u"SQL" + Trim(first.substr(p + 6)));

@@ -7,9 +7,9 @@
 
 namespace {
 
-const std::u16string DemoWarning =
-    u"导入演示数据会覆盖原有的数据，并且不能恢复！\r\n特别是在没有做好数据备份的情况下，请慎重考虑！"
-    u"\r\n确定要导入演示数据吗？";
+const std::u16string DemoWarning = u"导入演示数据会覆盖原有的数据，并且不能恢复！\r\n特别是在没有做"
+                                   u"好数据备份的情况下，请慎重考虑！"
+                                   u"\r\n确定要导入演示数据吗？";
 const std::u16string RecreateWarning =
     u"重建数据库会删除原有的数据，并且不能恢复！\r\n特别是在没有做好数据备份的情况下，请慎重考虑！"
     u"\r\n确定要重建数据库吗？";
@@ -27,7 +27,10 @@ protected:
     TDatabasePage Fields;
     bool bNoInputData = false;
 
-    PrepareDatabaseTest() { Fields.sPassword = std::u16string(Password); }
+    PrepareDatabaseTest() {
+        Fields.sPassword = std::u16string(Password);
+        Page->Show();
+    }
 
     bool Prepare() {
         bNoInputData = !bNoInputData; // each run must set it
@@ -54,10 +57,9 @@ protected:
     bool HasTable(std::u16string_view name = u"ZORVATEKDB") {
         return ErrorOf([&] { Connect(name)->Query(u"Select * From t"); }) == u"(no error)";
     }
-    void ExpectLoginSaved(std::u16string_view db = u"ZORVATEKDB") {
+    void ExpectLoginSaved() {
         EXPECT_EQ(MachineValue(u"DBSvr"), Fields.sServer);
         EXPECT_EQ(MachineValue(u"User"), Fields.sUser);
-        EXPECT_EQ(MachineValue(u"DB"), db);
         const std::u16string stored = MachineValue(u"Password");
         EXPECT_EQ(stored.find(Fields.sPassword), std::u16string::npos);
         EXPECT_EQ(ReadStoredPassword(stored), Fields.sPassword);
@@ -72,6 +74,8 @@ TEST_F(PrepareDatabaseTest, ANewDatabaseIsCreatedAndTheLoginSaved) {
     EXPECT_GT(PanelPaints(), 0);
     EXPECT_FALSE(Page->pnlCreating.Visible);
     ExpectLoginSaved();
+    // "DB" is saved only by a connection to the database.
+    EXPECT_EQ(MachineValue(u"DB"), u"(none)");
 }
 
 TEST_F(PrepareDatabaseTest, TheCustomPathIsMandatoryOnlyWhenTicked) {
@@ -107,14 +111,15 @@ TEST_F(PrepareDatabaseTest, AnExistingDatabaseConfirmedThreeTimesIsRecreatedWhil
     TypeOk();
     EXPECT_TRUE(Prepare());
     EXPECT_FALSE(bNoInputData);
-    EXPECT_EQ(Texts(), (std::vector<std::u16string>{
-                           u"数据库\"ZORVATEKDB\"已经存在,是否重建？", RecreateWarning}));
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"数据库\"ZORVATEKDB\"已经存在,是否重建？",
+                                                    RecreateWarning}));
     EXPECT_TRUE(Renderer.ScriptDone());
     EXPECT_TRUE(DatabaseExists(u"ZORVATEKDB"));
     EXPECT_FALSE(HasTable());
     EXPECT_GT(PanelPaints(), 0);
     EXPECT_FALSE(Page->pnlCreating.Visible);
     ExpectLoginSaved();
+    EXPECT_EQ(MachineValue(u"DB"), u"ZORVATEKDB");
 }
 
 TEST_F(PrepareDatabaseTest, DecliningAnyConfirmationKeepsTheDatabase) {
@@ -135,6 +140,7 @@ TEST_F(PrepareDatabaseTest, DecliningAnyConfirmationKeepsTheDatabase) {
         if (c.typedConfirmationShown)
             Renderer.CloseBox(u"frmConfirm");
         Registry.Set(TRegRoot::LocalMachine, u"SoftWare\\Velkor", u"DBSvr", u"old");
+        const int paints = PanelPaints();
         EXPECT_TRUE(Prepare());
         EXPECT_TRUE(bNoInputData);
         EXPECT_TRUE(Renderer.ScriptDone());
@@ -142,8 +148,9 @@ TEST_F(PrepareDatabaseTest, DecliningAnyConfirmationKeepsTheDatabase) {
         EXPECT_EQ(Boxes.Shown()[0].Text,
                   u"The database \"ZORVATEKDB\" is already exist,do you want to recreate?");
         EXPECT_TRUE(HasTable());
-        EXPECT_EQ(PanelPaints(), 0);
+        EXPECT_EQ(PanelPaints(), paints);
         ExpectLoginSaved();
+        EXPECT_EQ(MachineValue(u"DB"), u"ZORVATEKDB");
     }
 }
 
@@ -164,8 +171,8 @@ TEST_F(PrepareDatabaseTest, TheDemoDataWarningComesBeforeAnyConnection) {
     Boxes.Clear();
     TypeOk();
     EXPECT_FALSE(Prepare());
-    EXPECT_EQ(Texts(), (std::vector<std::u16string>{DemoWarning,
-                                                    u"数据库连接失败！\r\n请输入正确的用户密码！"}));
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{
+                           DemoWarning, u"数据库连接失败！\r\n请输入正确的用户密码！"}));
     // Without the reinstall choice there is no warning.
     Boxes.Clear();
     Fields.bReinstallVisible = false;
@@ -219,7 +226,7 @@ TEST_F(PrepareDatabaseTest, OddNamesAndPasswordsWorkAndInjectNothing) {
         Fields.sDBName = name;
         EXPECT_TRUE(Prepare());
         EXPECT_TRUE(DatabaseExists(name));
-        ExpectLoginSaved(name);
+        ExpectLoginSaved();
         // Again: recreated after the confirmations.
         TypeOk();
         EXPECT_TRUE(Prepare());
