@@ -1,5 +1,7 @@
 #include "database/unContentImport.h"
 
+#include "database/unDerivedTables.h"
+
 #include "foundation/Errors.h"
 #include "foundation/Format.h"
 #include "foundation/Text.h"
@@ -127,6 +129,7 @@ void HFData(TDM& dm, bool bDemo, std::u16string_view /*sLangFlag*/) {
             dm.cdsDBFile.LoadFromFile(unpacked);
         }
         ImportTables(dm, folderForm, tempFolder);
+        CreateDYTable(dm);
         if (!tempFolder.empty())
             DeleteFolder(tempFolder);
     } catch (...) {

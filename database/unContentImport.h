@@ -16,8 +16,9 @@ enum class TWriteRowsMode {
 };
 
 // Creates and fills all tables from sDestDir\SampleData.dat (bDemo: its folder form, a file
-// bundle, is tried first) or sDestDir\SeedData.dat. The connection must be open. Tables of
-// the folder form whose rows fail are left empty and named in one message at the end.
+// bundle, is tried first) or sDestDir\SeedData.dat, then the views of derived DIY tables. The
+// connection must be open. Tables of the folder form whose rows fail are left empty and named
+// in one message at the end.
 void HFData(TDM& dm, bool bDemo, std::u16string_view sLangFlag);
 // Imports one table of the folder form in one transaction. The name is marked "##" (mode 1)
 // or "###" (mode 2). Returns the error text, empty on success.

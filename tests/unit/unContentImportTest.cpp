@@ -143,7 +143,7 @@ TEST_F(ContentImport, ATablePresentAlreadyStopsTheImportAtItsCreateTable) {
     EXPECT_TRUE(InFolder("SeedData.dat"));
 }
 
-TEST_F(ContentImport, AKeptDatabaseIsNotTouchedYetTheContentFilesArePark) {
+TEST_F(ContentImport, AKeptDatabaseIsNotTouchedYetTheContentFilesAreParked) {
     SaveFileBytes(Temp / u"SeedData.dat", {1, 2, 3});
     SaveFileBytes(Temp / u"SampleData.dat", {4, 5});
     SaveFileBytes(Temp / u"func1.xdll", {9});
@@ -201,6 +201,10 @@ TEST_F(ContentImport, TheFolderFormDropsThePlaceholderRowAndReportsTablesWhoseRo
                           {"tabText", ZipBytes(DataPacketToBytes(text))},
                           {"tabPic", ZipBytes(DataPacketToBytes(pic))},
                           {"tabKeyed", ZipBytes(DataPacketToBytes(keyed))}}));
+    // The definitions the derived views are built from, with no derived table.
+    Exec(*Db, u"Create Table tabDIYTable(tabID int, tabName nvarchar(100), bBase int, "
+              u"sOriTabName nvarchar(100))");
+    Exec(*Db, u"Create Table tabRepDetailTable(RepID int, dtID int, tType char(1))");
     TDM dm;
     dm.sDestDir = Dir;
     ASSERT_TRUE(dm.ConnectToDB(u".", u"ZORVATEKDB", User, Password, true, false, false, false));
