@@ -207,12 +207,13 @@ void TSandboxConnection::RunSqlite(TSandboxBatch& batch, std::size_t index,
             compiled = {FGeneration, {}};
         for (std::size_t s = 0; s < steps.size(); ++s) {
             try {
+                // The time-out runs from the command's start: preparing is part of it.
+                db.StartDeadline();
                 if (compiled.Steps.size() <= s)
                     compiled.Steps.push_back(std::make_unique<TSqliteStatement>(db, steps[s].Sql));
                 TSqliteStatement& statement = *compiled.Steps[s];
                 statement.Reset();
                 BindParameters(statement, values);
-                db.StartDeadline();
                 if (rows) {
                     *rows = ReadResult(statement);
                 } else {

@@ -38,6 +38,7 @@ Exception TSqliteDatabase::Error() const {
 }
 
 void TSqliteDatabase::Exec(std::u16string_view sql) {
+    StartDeadline();
     TSqliteStatement statement(*this, sql);
     while (statement.Step()) {
     }

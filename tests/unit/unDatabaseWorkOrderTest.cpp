@@ -1,0 +1,83 @@
+#include "database/unDatabaseWorkOrder.h"
+#include "tests/unit/DataModuleFixture.h"
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+class WorkOrder : public TDataModuleTest {
+protected:
+    std::u16string Dir = ExcludeTrailingPathDelimiter(Temp.Path());
+    std::unique_ptr<IDbConnection> Db = NewDatabase();
+
+    // The files the install pipeline writes into the install folder, as the native build
+    // makes them; other builds do not make them.
+    void WriteContentFiles() {
+        for (const char* name :
+             {"SeedData.dat", "SampleData.dat", "Formulary.dat", "DbRoutines.sql"}) {
+            const auto built =
+                std::filesystem::path(VELKOR_BINARY_DIR) / "payloads" / "content" / name;
+            if (!std::filesystem::exists(built))
+                GTEST_SKIP() << "the content files are made by the native build";
+            std::filesystem::copy_file(built, Temp.HostPath() / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+    TInstallDbSettings Settings(bool keep) {
+        TInstallDbSettings settings;
+        settings.sDBSvr = u".";
+        settings.sDBName = u"ZORVATEKDB";
+        settings.sUser = std::u16string(User);
+        settings.sPassword = std::u16string(Password);
+        settings.sDestDir = Dir;
+        settings.sLangFlag = u"A";
+        settings.bNoInputData = keep;
+        return settings;
+    }
+    std::set<std::string> FilesLeft() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Temp.HostPath()))
+            if (entry.path().filename() != "servers") // the engine's data, not the install's
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+    std::u16string Version() {
+        const TDataPacket rows =
+            Db->Query(u"Select MAX(CSMC) from tabXTCS where CSMC like 'VER%'").Packet;
+        return ValueToText(rows.Rows.at(0).at(0));
+    }
+};
+
+TEST_F(WorkOrder, ANewDatabaseIsBuiltAndTheContentFilesAreParked) {
+    WriteContentFiles();
+    RunDatabaseWorkOrder(Settings(false));
+    EXPECT_TRUE(Boxes.Shown().empty());
+    EXPECT_EQ(Version(), u"VER5.8");
+    EXPECT_EQ(Db->Query(u"Select * from tabFunctions").Packet.Rows.size(), 81u);
+    EXPECT_EQ(FilesLeft(), (std::set<std::string>{"func1.xdll", "func2.xdll", "func3.xdll"}));
+}
+
+TEST_F(WorkOrder, AKeptDatabaseKeepsItsRowsAndIsBroughtToTheCurrentVersion) {
+    WriteContentFiles();
+    RunDatabaseWorkOrder(Settings(false));
+    Exec(*Db, u"Insert Into tabLog(LogID, OperID, dTime, sAction) Values(1, 1, '2024-01-02', "
+              u"'login')");
+    WriteContentFiles();
+    Boxes.Clear();
+    RunDatabaseWorkOrder(Settings(true));
+    EXPECT_EQ(Db->Query(u"Select * from tabLog").Packet.Rows.size(), 1u);
+    EXPECT_EQ(Version(), u"VER5.8");
+    EXPECT_EQ(FilesLeft(), (std::set<std::string>{"func1.xdll", "func2.xdll", "func3.xdll"}));
+}
+
+TEST_F(WorkOrder, AnErrorOfAStepEndsTheWorkOrderThere) {
+    WriteContentFiles();
+    Exec(*Db, u"Create Table tabAppPrint(ID int)");
+    EXPECT_THROW(RunDatabaseWorkOrder(Settings(false)), Exception);
+    // The script step did not run: the script and the catalogue stay for the next attempt.
+    EXPECT_TRUE(FilesLeft().contains("DbRoutines.sql"));
+    EXPECT_TRUE(FilesLeft().contains("Formulary.dat"));
+}
+
+} // namespace
