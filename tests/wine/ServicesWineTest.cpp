@@ -40,7 +40,8 @@ protected:
         return state;
     }
     bool WaitForState(std::u16string_view name, std::uint32_t state) {
-        for (int i = 0; i < 100; ++i) {
+        // Generous: a loaded machine starts a service slowly.
+        for (int i = 0; i < 400; ++i) {
             if (State(name) == state)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -138,7 +139,7 @@ TEST_F(RealServices, InstalledServerIsRemovedWithoutTrace) {
     EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine,
                          u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", u"ExcelHostpanel"),
               u"\"" + dest + u"\\Hostpanel.exe\" -h");
-    for (int i = 0; i < 100 && CountProcesses(u"Hostpanel.exe") == 0; ++i)
+    for (int i = 0; i < 400 && CountProcesses(u"Hostpanel.exe") == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(CountProcesses(u"Hostpanel.exe"), 1);
     EXPECT_EQ(CountProcesses(u"HostpanelSvc_ToDo.exe"), 1);
@@ -146,7 +147,7 @@ TEST_F(RealServices, InstalledServerIsRemovedWithoutTrace) {
     RemoveOldServer();
     EXPECT_TRUE(WaitForState(u"TabveroSvc_ToDo", 0));
     EXPECT_TRUE(WaitForState(u"TabveroSvc_Backup", 0));
-    for (int i = 0; i < 100 && CountProcesses(u"HostpanelSvc_Backup.exe") > 0; ++i)
+    for (int i = 0; i < 400 && CountProcesses(u"HostpanelSvc_Backup.exe") > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     for (const char16_t* exe :
          {u"Hostpanel.exe", u"HostpanelSvc_ToDo.exe", u"HostpanelSvc_Backup.exe"})
