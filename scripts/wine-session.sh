@@ -8,13 +8,18 @@ wine_session_start() {
     if ! xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && [ ! -e "/tmp/.X11-unix/X${DISPLAY#:}" ]; then
         Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
         velkor_xvfb_pid=$!
-        sleep 1
+        # A loaded machine takes a while to open the display; Wine needs it from the start.
+        for _ in $(seq 100); do
+            xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break
+            sleep 0.2
+        done
     fi
     # Wine's background services inherit the output of the program that starts them: start
     # them here, detached, so that test runs are not held open by them. The server needs the
     # prefix folder to exist.
     mkdir -p "$WINEPREFIX"
-    wineserver -p >/dev/null 2>&1 </dev/null
+    # Exit code 2: a server of this prefix runs already, which is what is wanted.
+    wineserver -p >/dev/null 2>&1 </dev/null || true
     if [ ! -f "$WINEPREFIX/.velkor-ready" ]; then
         wineboot -i >/dev/null 2>&1 </dev/null
         wine_link_chinese_fonts
