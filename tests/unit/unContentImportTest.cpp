@@ -61,7 +61,6 @@ TEST_F(ContentImport, ANewDatabaseIsFilledFromTheSeedContent) {
     UseBuiltContent("SeedData.dat");
     const TDataPacket master = BytesToDataPacket(UnZipBytes(LoadFileBytes(Temp / u"SeedData.dat")));
     ASSERT_EQ(master.Rows.size(), 107u);
-    Exec(*Db, u"Create Table tabPlaceholder(ID int)");
 
     ImportInitialData(Settings());
 
