@@ -59,9 +59,10 @@ protected:
 
 TEST_F(ContentImport, ANewDatabaseIsFilledFromTheSeedContent) {
     UseBuiltContent("SeedData.dat");
+    if (IsSkipped())
+        return;
     const TDataPacket master = BytesToDataPacket(UnZipBytes(LoadFileBytes(Temp / u"SeedData.dat")));
     ASSERT_EQ(master.Rows.size(), 107u);
-    Exec(*Db, u"Create Table tabPlaceholder(ID int)");
 
     ImportInitialData(Settings());
 
@@ -121,6 +122,8 @@ TEST_F(ContentImport, ANewDatabaseIsFilledFromTheSeedContent) {
 
 TEST_F(ContentImport, TheShippedDemonstrationFileIsReadInPacketFormWithoutAMessage) {
     UseBuiltContent("SampleData.dat");
+    if (IsSkipped())
+        return;
     ImportInitialData(Settings(true));
     EXPECT_EQ(Column(u"Select CSMC from tabXTCS where CSMC like 'VER%'"),
               std::set<std::u16string>{u"VER5.8"});
@@ -134,6 +137,8 @@ TEST_F(ContentImport, TheShippedDemonstrationFileIsReadInPacketFormWithoutAMessa
 
 TEST_F(ContentImport, ATablePresentAlreadyStopsTheImportAtItsCreateTable) {
     UseBuiltContent("SeedData.dat");
+    if (IsSkipped())
+        return;
     Exec(*Db, u"Create Table tabOption(ID int)");
     const std::u16string error = ErrorOf([&] { ImportInitialData(Settings()); });
     EXPECT_NE(error.find(u"tabOption"), std::u16string::npos) << TextToUtf8(error);
@@ -248,6 +253,8 @@ protected:
 
 TEST_F(FunctionCatalogue, ImportingTwiceLeavesExactlyTheCatalogue) {
     UseBuiltContent("Formulary.dat");
+    if (IsSkipped())
+        return;
     const TDataPacket catalogue =
         BytesToDataPacket(UnZipBytes(LoadFileBytes(Temp / u"Formulary.dat")));
     TDM dm;

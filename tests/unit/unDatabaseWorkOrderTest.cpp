@@ -51,6 +51,8 @@ protected:
 
 TEST_F(WorkOrder, ANewDatabaseIsBuiltAndTheContentFilesAreParked) {
     WriteContentFiles();
+    if (IsSkipped())
+        return;
     RunDatabaseWorkOrder(Settings(false));
     EXPECT_TRUE(Boxes.Shown().empty());
     EXPECT_EQ(Version(), u"VER5.8");
@@ -60,10 +62,14 @@ TEST_F(WorkOrder, ANewDatabaseIsBuiltAndTheContentFilesAreParked) {
 
 TEST_F(WorkOrder, AKeptDatabaseKeepsItsRowsAndIsBroughtToTheCurrentVersion) {
     WriteContentFiles();
+    if (IsSkipped())
+        return;
     RunDatabaseWorkOrder(Settings(false));
     Exec(*Db, u"Insert Into tabLog(LogID, OperID, dTime, sAction) Values(1, 1, '2024-01-02', "
               u"'login')");
     WriteContentFiles();
+    if (IsSkipped())
+        return;
     Boxes.Clear();
     RunDatabaseWorkOrder(Settings(true));
     EXPECT_EQ(Db->Query(u"Select * from tabLog").Packet.Rows.size(), 1u);
@@ -73,6 +79,8 @@ TEST_F(WorkOrder, AKeptDatabaseKeepsItsRowsAndIsBroughtToTheCurrentVersion) {
 
 TEST_F(WorkOrder, AnErrorOfAStepEndsTheWorkOrderThere) {
     WriteContentFiles();
+    if (IsSkipped())
+        return;
     Exec(*Db, u"Create Table tabAppPrint(ID int)");
     EXPECT_THROW(RunDatabaseWorkOrder(Settings(false)), Exception);
     // The script step did not run: the script and the catalogue stay for the next attempt.
