@@ -9,7 +9,7 @@
 
 namespace {
 
-struct TSpec {
+struct TSpecifier {
     bool LeftAlign = false;
     int Width = -1;
     int Precision = -1;
@@ -72,8 +72,8 @@ private:
         return FArgs[FNext++];
     }
 
-    TSpec ParseSpec(size_t& i) {
-        TSpec spec;
+    TSpecifier ParseSpec(size_t& i) {
+        TSpecifier specifier;
         size_t mark = i;
         const int index = Number(i);
         if (i < FFormat.size() && FFormat[i] == u':') {
@@ -85,80 +85,83 @@ private:
             i = mark;
         }
         if (i < FFormat.size() && FFormat[i] == u'-') {
-            spec.LeftAlign = true;
+            specifier.LeftAlign = true;
             ++i;
         }
-        spec.Width = Number(i);
+        specifier.Width = Number(i);
         if (i < FFormat.size() && FFormat[i] == u'.') {
             ++i;
-            spec.Precision = Number(i);
+            specifier.Precision = Number(i);
         }
         if (i >= FFormat.size())
             Invalid(FFormat);
-        spec.Type = UpperCase(std::u16string(1, FFormat[i]))[0];
-        return spec;
+        specifier.Type = UpperCase(std::u16string(1, FFormat[i]))[0];
+        return specifier;
     }
 
-    std::u16string Convert(const TSpec& spec) {
+    std::u16string Convert(const TSpecifier& specifier) {
         const TFormatArg& arg = NextArg();
         std::u16string body;
-        switch (spec.Type) {
+        switch (specifier.Type) {
         case u'S':
             if (!arg.Text())
                 Invalid(FFormat);
             body = *arg.Text();
-            if (spec.Precision >= 0 && body.size() > static_cast<size_t>(spec.Precision))
-                body.resize(spec.Precision);
+            if (specifier.Precision >= 0 && body.size() > static_cast<size_t>(specifier.Precision))
+                body.resize(specifier.Precision);
             break;
         case u'D':
         case u'U':
         case u'X':
-            body = Integer(spec, arg);
+            body = Integer(specifier, arg);
             break;
         case u'F':
         case u'E':
         case u'G':
-            body = Float(spec, arg);
+            body = Float(specifier, arg);
             break;
         default:
             Invalid(FFormat);
         }
-        if (spec.Width > 0 && body.size() < static_cast<size_t>(spec.Width)) {
-            const std::u16string pad(spec.Width - body.size(), u' ');
-            body = spec.LeftAlign ? body + pad : pad + body;
+        if (specifier.Width > 0 && body.size() < static_cast<size_t>(specifier.Width)) {
+            const std::u16string pad(specifier.Width - body.size(), u' ');
+            body = specifier.LeftAlign ? body + pad : pad + body;
         }
         return body;
     }
 
-    std::u16string Integer(const TSpec& spec, const TFormatArg& arg) {
+    std::u16string Integer(const TSpecifier& specifier, const TFormatArg& arg) {
         const auto* n = arg.Integer();
         if (!n)
             Invalid(FFormat);
         std::int64_t value = *n;
-        if (spec.Type == u'U')
+        if (specifier.Type == u'U')
             value = static_cast<std::uint32_t>(value);
         char buffer[32];
-        if (spec.Type == u'X')
+        if (specifier.Type == u'X')
             std::snprintf(buffer, sizeof buffer, "%llX",
                           static_cast<unsigned long long>(static_cast<std::uint32_t>(value)));
         else
             std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(std::llabs(value)));
         std::string digits = buffer;
-        if (spec.Precision > 0 && digits.size() < static_cast<size_t>(spec.Precision))
-            digits.insert(0, spec.Precision - digits.size(), '0');
-        if (value < 0 && spec.Type == u'D')
+        if (specifier.Precision > 0 && digits.size() < static_cast<size_t>(specifier.Precision))
+            digits.insert(0, specifier.Precision - digits.size(), '0');
+        if (value < 0 && specifier.Type == u'D')
             digits.insert(0, 1, '-');
         return Utf8ToText(digits);
     }
 
-    std::u16string Float(const TSpec& spec, const TFormatArg& arg) {
+    std::u16string Float(const TSpecifier& specifier, const TFormatArg& arg) {
         double value = 0;
         if (const auto* f = arg.Float())
             value = *f;
         else
             Invalid(FFormat);
-        const int precision = spec.Precision >= 0 ? spec.Precision : (spec.Type == u'F' ? 2 : 15);
-        const char* form = spec.Type == u'F' ? "%.*f" : spec.Type == u'E' ? "%.*E" : "%.*G";
+        const int precision =
+            specifier.Precision >= 0 ? specifier.Precision : (specifier.Type == u'F' ? 2 : 15);
+        const char* form = specifier.Type == u'F'   ? "%.*f"
+                           : specifier.Type == u'E' ? "%.*E"
+                                                    : "%.*G";
         char buffer[512];
         std::snprintf(buffer, sizeof buffer, form, precision, value);
         return Utf8ToText(buffer);
