@@ -10,8 +10,8 @@ bool IsBlank(char16_t c) {
 }
 
 [[noreturn]] void Malformed(std::u16string_view why) {
-    throw Exception(u"Format of the initialization string does not conform to the OLE DB "
-                    u"specification: " +
+    throw Exception(u"Format of the initialization string does not follow the OLE DB "
+                    u"rules: " +
                     std::u16string(why));
 }
 

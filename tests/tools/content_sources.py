@@ -103,7 +103,7 @@ def split_top_level(text):
     return parts + [current.strip()] if current.strip() else parts
 
 
-def column_spec(text):
+def parse_column(text):
     """name, type, width, NOT NULL of a column definition in either bracketed or plain style."""
     m = re.match(r"^\[?(\w+)\]? \[?(\w+)\]?(?: ?\((\d+)\))?(?: IDENTITY ?\(1, ?1\))?(?: (NOT NULL|NULL))?", text, re.I)
     return m.group(1), m.group(2).lower(), int(m.group(3) or 0), (m.group(4) or "").upper() == "NOT NULL"
@@ -439,8 +439,8 @@ class ContentSources(unittest.TestCase):
                     self.assertTrue(re.match(r"^DF_%s_(\w+)$" % table, rest), s)
                     dropped.add((table, rest[len(table) + 4:]))
                 else:
-                    for spec in split_top_level(rest):
-                        name, kind, width, not_null = column_spec(spec)
+                    for definition in split_top_level(rest):
+                        name, kind, width, not_null = parse_column(definition)
                         seed_column = columns[table][name]
                         self.assertEqual((kind, width), (seed_column.sql_type, seed_column.width), s)
                         if action == "add":
@@ -464,10 +464,10 @@ class ContentSources(unittest.TestCase):
             m = re.match(r"^create table (?:\[dbo\]\.\[)?(\w+)\]? \((.*?)\)(?: ON \[PRIMARY\])?((?: create .*)?)$", s, re.I)
             if m:
                 table = m.group(1)
-                specs = [p for p in split_top_level(m.group(2)) if not p.upper().startswith("CONSTRAINT")]
+                definitions = [p for p in split_top_level(m.group(2)) if not p.upper().startswith("CONSTRAINT")]
                 created[table] = set()
-                for spec in specs:
-                    name, kind, width, not_null = column_spec(spec)
+                for definition in definitions:
+                    name, kind, width, not_null = parse_column(definition)
                     seed_column = columns[table][name]
                     self.assertEqual((kind, width, not_null),
                                      (seed_column.sql_type, seed_column.width, seed_column.not_null), s)

@@ -397,11 +397,11 @@ class Demo:
             rows = []
             for code, cat, unit, goods in W.MATERIALS:
                 n = 0
-                for good, specs, (low, high) in goods:
-                    for spec in specs:
+                for good, models, (low, high) in goods:
+                    for model in models:
                         n += 1
                         cost = round(rng.uniform(low, high), 2)
-                        rows.append({"物料编码": "WL%s%03d" % (code, n), "物料名称": good, "规格型号": spec,
+                        rows.append({"物料编码": "WL%s%03d" % (code, n), "物料名称": good, "规格型号": model,
                                      "计量单位": unit, "物料类别": cat, "标准进价": cost,
                                      "标准售价": round(cost * rng.uniform(1.18, 1.45), 2),
                                      "安全库存": float(rng.choice((0, 5, 10, 20, 50, 100, 200))),
