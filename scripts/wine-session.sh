@@ -1,36 +1,51 @@
-# Starts and stops the headless Wine session the Windows tests run in: an Xvfb display, a
-# persistent wineserver and an initialised prefix with Chinese font links. Sourced.
+# Starts and stops the headless Wine session the Windows tests run in: a private Xvfb display,
+# a persistent wineserver and an initialised prefix with Chinese font links. Sourced.
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
 velkor_xvfb_pid=""
 
 wine_session_start() {
-    if ! xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && [ ! -e "/tmp/.X11-unix/X${DISPLAY#:}" ]; then
-        Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        velkor_xvfb_pid=$!
-        # A loaded machine takes a while to open the display; Wine needs it from the start.
-        for _ in $(seq 100); do
-            xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break
-            sleep 0.2
-        done
+    wine_private_display
+    mkdir -p "$WINEPREFIX"
+    if [ ! -f "$WINEPREFIX/.velkor-ready" ]; then
+        wine_prepare_prefix
+        touch "$WINEPREFIX/.velkor-ready"
     fi
     # Wine's background services inherit the output of the program that starts them: start
-    # them here, detached, so that test runs are not held open by them. The server needs the
-    # prefix folder to exist.
-    mkdir -p "$WINEPREFIX"
+    # them here, detached, so that test runs are not held open by them.
     # Exit code 2: a server of this prefix runs already, which is what is wanted.
     wineserver -p >/dev/null 2>&1 </dev/null || true
-    if [ ! -f "$WINEPREFIX/.velkor-ready" ]; then
-        wineboot -i >/dev/null 2>&1 </dev/null
-        wine_link_chinese_fonts
-        touch "$WINEPREFIX/.velkor-ready"
-    else
-        wineboot >/dev/null 2>&1 </dev/null
+    wineboot >/dev/null 2>&1 </dev/null
+}
+
+# A display of the session's own, on a number Xvfb finds free: programs of other Wine prefixes
+# left on a shared display slow down or disturb the tests. VELKOR_DISPLAY names one to use instead.
+wine_private_display() {
+    if [ -n "${VELKOR_DISPLAY:-}" ]; then
+        export DISPLAY=$VELKOR_DISPLAY
+        return
     fi
-    if [ ! -f "$WINEPREFIX/.velkor-unmanaged" ]; then
-        wine_unmanaged_windows
-        touch "$WINEPREFIX/.velkor-unmanaged"
-    fi
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    velkor_xvfb_pid=$!
+    # Xvfb writes the number once the display accepts clients; a loaded machine takes a while.
+    for _ in $(seq 300); do
+        [ -s "$number_file" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    rm -f "$number_file"
+}
+
+# A new prefix is made by one updating wineboot with no server running beforehand, and left
+# to shut down: an initialising wineboot beside the server's own first start leaves two service
+# control managers in the prefix, which then disagree about which services exist.
+wine_prepare_prefix() {
+    wineboot -u >/dev/null 2>&1 </dev/null
+    wine_link_chinese_fonts
+    wine_unmanaged_windows
+    wineserver -w
 }
 
 # Without a window manager, Wine waits two seconds for one whenever a managed window is hidden;
