@@ -1,7 +1,6 @@
 #include "platform/sandbox/ComPlusSandboxSettings.h"
 
 #include "foundation/Errors.h"
-#include "platform/port/PasswordHashing.h"
 #include "platform/sandbox/ComPlusTextFile.h"
 
 #include <algorithm>
@@ -10,8 +9,6 @@
 namespace {
 
 constexpr unsigned cIterations = 100000;
-constexpr std::size_t cSaltBytes = 16;
-constexpr std::size_t cHashBytes = 32;
 constexpr std::u16string_view cScheme = u"pbkdf2-sha256";
 
 struct TSystemName {
@@ -64,20 +61,6 @@ std::u16string_view LocalName(std::u16string_view account) {
     return account;
 }
 
-TBytes Hash(std::u16string_view password, const TBytes& salt, unsigned iterations) {
-    return Pbkdf2Sha256(TextToUtf8(password), salt, iterations, cHashBytes);
-}
-
-// Compares without stopping at the first difference, so that timing tells nothing.
-bool SameBytes(const TBytes& a, const TBytes& b) {
-    if (a.size() != b.size())
-        return false;
-    unsigned difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        difference |= a[i] ^ b[i];
-    return difference == 0;
-}
-
 } // namespace
 
 TComPlusSandboxSettings::TComPlusSandboxSettings(std::u16string fileName)
@@ -117,8 +100,7 @@ void TComPlusSandboxSettings::SetAccount(std::u16string_view account,
     const std::u16string name(LocalName(Trim(account)));
     if (name.empty() || name.find(u'=') != std::u16string::npos)
         throw Exception(u"An account name must be given and cannot hold \"=\"");
-    TAccount entry{name, cIterations, RandomBytes(cSaltBytes), {}};
-    entry.Hash = Hash(password, entry.Salt, entry.Iterations);
+    TAccount entry{name, HashPassword(password, cIterations)};
     const auto existing = std::find_if(FAccounts.begin(), FAccounts.end(),
                                        [&](const auto& a) { return SameText(a.Name, name); });
     if (existing != FAccounts.end())
@@ -131,7 +113,7 @@ void TComPlusSandboxSettings::SetAccount(std::u16string_view account,
 bool TComPlusSandboxSettings::CheckAccount(std::u16string_view account,
                                            std::u16string_view password) const {
     const TAccount* entry = FindAccount(account);
-    return entry && SameBytes(Hash(password, entry->Salt, entry->Iterations), entry->Hash);
+    return entry && PasswordMatches(password, entry->Password);
 }
 
 const TComPlusSandboxSettings::TAccount*
@@ -154,15 +136,16 @@ TComPlusSandboxSettings::ParseAccount(std::u16string_view name, std::u16string_v
             break;
         start = colon + 1;
     }
-    TAccount account{std::u16string(LocalName(name)), 0, {}, {}};
+    TAccount account{std::u16string(LocalName(name)), {}};
     int iterations = 0;
     if (account.Name.empty() || parts.size() != 4 || parts[0] != cScheme ||
-        !TryStrToInt(parts[1], iterations) || iterations < 1 || !FromHex(parts[2], account.Salt) ||
-        !FromHex(parts[3], account.Hash) || account.Hash.size() != cHashBytes)
+        !TryStrToInt(parts[1], iterations) || iterations < 1 ||
+        !FromHex(parts[2], account.Password.Salt) || !FromHex(parts[3], account.Password.Hash) ||
+        account.Password.Hash.size() != cPasswordHashBytes)
         throw Exception(FFileName + u", line " + IntToStr(static_cast<int>(lineNumber)) +
                         u": an account must be written name=" + std::u16string(cScheme) +
                         u":iterations:salt:hash");
-    account.Iterations = static_cast<unsigned>(iterations);
+    account.Password.Iterations = static_cast<unsigned>(iterations);
     return account;
 }
 
@@ -174,7 +157,7 @@ void TComPlusSandboxSettings::Save() const {
     lines.push_back(u"[Accounts]");
     for (const auto& account : FAccounts)
         lines.push_back(account.Name + u"=" + std::u16string(cScheme) + u":" +
-                        IntToStr(account.Iterations) + u":" + ToHex(account.Salt) + u":" +
-                        ToHex(account.Hash));
+                        IntToStr(account.Password.Iterations) + u":" +
+                        ToHex(account.Password.Salt) + u":" + ToHex(account.Password.Hash));
     WriteTextLines(FFileName, lines);
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/Text.h"
 #include "platform/sandbox/ComPlusProperties.h"
+#include "platform/sandbox/SandboxPasswordHash.h"
 
 #include <string>
 #include <string_view>
@@ -27,9 +28,7 @@ public:
 private:
     struct TAccount {
         std::u16string Name;
-        unsigned Iterations = 0;
-        TBytes Salt;
-        TBytes Hash;
+        TPasswordHash Password;
     };
     std::u16string FFileName;
     TCatalogSystem FSystem = TCatalogSystem::WindowsServer2003;

@@ -1,23 +1,20 @@
 #pragma once
-// Login passwords are kept as PBKDF2-HMAC-SHA256 of the password's UTF-8 bytes with a random
-// salt of their own; the password itself is never stored.
+// The stand-ins keep a password as PBKDF2-HMAC-SHA256 of its UTF-8 bytes with a random salt of
+// its own, derived by the platform's crypto provider; the password itself is never stored.
 
 #include "foundation/Text.h"
 
-#include <array>
-#include <cstdint>
-
-using TSha256Digest = std::array<std::uint8_t, 32>;
-
-TSha256Digest Sha256(const std::uint8_t* data, std::size_t size);
-TBytes Pbkdf2Sha256(const TBytes& password, const TBytes& salt, int iterations);
+#include <string_view>
 
 struct TPasswordHash {
     TBytes Salt;
     TBytes Hash;
-    int Iterations = 0;
+    unsigned Iterations = 0;
 };
 
-TPasswordHash HashPassword(std::u16string_view password);
-// Compares in time that does not depend on where the bytes differ.
+constexpr std::size_t cPasswordHashBytes = 32;
+
+TPasswordHash HashPassword(std::u16string_view password, unsigned iterations);
+// Compares in time that does not depend on where the bytes differ. A stored hash that no
+// derivation can match (no iterations, a hash of another length) matches nothing.
 bool PasswordMatches(std::u16string_view password, const TPasswordHash& stored);

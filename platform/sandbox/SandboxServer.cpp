@@ -7,6 +7,8 @@
 namespace {
 
 constexpr std::u16string_view CatalogueFile = u"catalogue.sqlite";
+// Every connection derives a login's hash once: a count that keeps connecting quick.
+constexpr unsigned cLoginHashIterations = 4096;
 
 std::filesystem::path Prepared(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder / "Data");
@@ -114,12 +116,12 @@ std::filesystem::path TSandboxServer::DefaultDataFile(std::u16string_view name) 
 }
 
 void TSandboxServer::SetLogin(std::u16string_view name, std::u16string_view password) {
-    const TPasswordHash hash = HashPassword(password);
+    const TPasswordHash hash = HashPassword(password, cLoginHashIterations);
     TSqliteStatement s(FCatalogue, u"INSERT OR REPLACE INTO logins VALUES (?1, ?2, ?3, ?4)");
     Bind(s, 1, name);
     Bind(s, 2, hash.Salt);
     Bind(s, 3, hash.Hash);
-    sqlite3_bind_int(s.Handle(), 4, hash.Iterations);
+    sqlite3_bind_int(s.Handle(), 4, static_cast<int>(hash.Iterations));
     s.Step();
 }
 
@@ -128,6 +130,8 @@ bool TSandboxServer::CheckLogin(std::u16string_view name, std::u16string_view pa
     Bind(s, 1, name);
     if (!s.Step())
         return false;
-    const TPasswordHash stored{Blob(s, 0), Blob(s, 1), sqlite3_column_int(s.Handle(), 2)};
+    const int iterations = sqlite3_column_int(s.Handle(), 2);
+    const TPasswordHash stored{Blob(s, 0), Blob(s, 1),
+                               static_cast<unsigned>(iterations > 0 ? iterations : 0)};
     return PasswordMatches(password, stored);
 }
