@@ -92,16 +92,6 @@ private:
     std::size_t FPos = 0;
 };
 
-double Number(const TFieldValue& value) {
-    if (auto n = std::get_if<std::int64_t>(&value))
-        return static_cast<double>(*n);
-    if (auto d = std::get_if<double>(&value))
-        return *d;
-    if (auto b = std::get_if<bool>(&value))
-        return *b ? 1 : 0;
-    return std::get<TDateTime>(value).Value;
-}
-
 // -1, 0 or 1; both values are of the same field type and not null.
 int Compare(const TFieldValue& a, const TFieldValue& b) {
     if (auto s = std::get_if<std::u16string>(&a)) {
@@ -110,7 +100,7 @@ int Compare(const TFieldValue& a, const TFieldValue& b) {
     }
     if (auto bytes = std::get_if<TBytes>(&a))
         return *bytes == std::get<TBytes>(b) ? 0 : (*bytes < std::get<TBytes>(b) ? -1 : 1);
-    const double x = Number(a), y = Number(b);
+    const double x = AsNumber(a), y = AsNumber(b);
     return x < y ? -1 : x > y ? 1 : 0;
 }
 

@@ -95,6 +95,13 @@ bool Digits(std::u16string_view text, std::size_t& i, int max, int& value) {
     return i > start;
 }
 
+bool IsNumeric(const TFieldValue& value) {
+    return std::holds_alternative<std::int64_t>(value) || std::holds_alternative<double>(value) ||
+           std::holds_alternative<bool>(value) || std::holds_alternative<TDateTime>(value);
+}
+
+} // namespace
+
 double AsNumber(const TFieldValue& value) {
     if (auto n = std::get_if<std::int64_t>(&value))
         return static_cast<double>(*n);
@@ -104,13 +111,6 @@ double AsNumber(const TFieldValue& value) {
         return *b ? 1 : 0;
     return std::get<TDateTime>(value).Value;
 }
-
-bool IsNumeric(const TFieldValue& value) {
-    return std::holds_alternative<std::int64_t>(value) || std::holds_alternative<double>(value) ||
-           std::holds_alternative<bool>(value) || std::holds_alternative<TDateTime>(value);
-}
-
-} // namespace
 
 std::u16string FieldTypeName(TFieldType type) {
     const auto index = static_cast<std::size_t>(type) - 1;

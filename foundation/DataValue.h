@@ -48,6 +48,8 @@ TDateTime TextToDateTime(std::u16string_view text);
 // The value as text: decimal numbers, "True"/"False", DateTimeToText, blob bytes in the ANSI
 // code page; null gives the empty text.
 std::u16string ValueToText(const TFieldValue& value);
+// The number an integer, float, Boolean (1 or 0) or date-time (its day count) stands for.
+double AsNumber(const TFieldValue& value);
 // The value converted to what a field of the type holds. Text is parsed (an empty text gives
 // null for every type but the text types); numbers, Booleans and date-times convert among
 // themselves. A value that does not convert raises EConvertError.

@@ -14,19 +14,19 @@ LONG gLocks = 0;
 
 constexpr DISPID cPingId = 1;
 
-class TComponent : public IDispatch {
+// Reference counting and QueryInterface for an object of one interface; every live object
+// keeps the library loaded.
+template <class TInterface> class TComObject : public TInterface {
 public:
-    explicit TComponent(const TComponentClass& componentClass) : FClass(componentClass) {
-        InterlockedIncrement(&gLocks);
-    }
-    virtual ~TComponent() { InterlockedDecrement(&gLocks); }
+    explicit TComObject(REFIID iid) : FIid(iid) { InterlockedIncrement(&gLocks); }
+    virtual ~TComObject() { InterlockedDecrement(&gLocks); }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
         if (!object)
             return E_POINTER;
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch)) {
-            *object = static_cast<IDispatch*>(this);
-            AddRef();
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, FIid)) {
+            *object = static_cast<TInterface*>(this);
+            this->AddRef();
             return S_OK;
         }
         *object = nullptr;
@@ -39,6 +39,16 @@ public:
             delete this;
         return left;
     }
+
+private:
+    const IID& FIid;
+    LONG FReferences = 1;
+};
+
+class TComponent : public TComObject<IDispatch> {
+public:
+    explicit TComponent(const TComponentClass& componentClass)
+        : TComObject(IID_IDispatch), FClass(componentClass) {}
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         if (!count)
@@ -82,34 +92,12 @@ public:
 
 private:
     const TComponentClass& FClass;
-    LONG FReferences = 1;
 };
 
-class TClassFactory : public IClassFactory {
+class TClassFactory : public TComObject<IClassFactory> {
 public:
-    explicit TClassFactory(const TComponentClass& componentClass) : FClass(componentClass) {
-        InterlockedIncrement(&gLocks);
-    }
-    virtual ~TClassFactory() { InterlockedDecrement(&gLocks); }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) {
-            *object = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&FReferences); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&FReferences);
-        if (left == 0)
-            delete this;
-        return left;
-    }
+    explicit TClassFactory(const TComponentClass& componentClass)
+        : TComObject(IID_IClassFactory), FClass(componentClass) {}
 
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
         if (!object)
@@ -134,7 +122,6 @@ public:
 
 private:
     const TComponentClass& FClass;
-    LONG FReferences = 1;
 };
 
 LONG SetKeyValue(const std::wstring& key, const wchar_t* name, const std::wstring& value) {
