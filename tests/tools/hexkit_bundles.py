@@ -1,39 +1,24 @@
 """hexkit bundle and base64, checked against the formats written out by hand here."""
 import base64
+import functools
 import os
 import struct
-import subprocess
 import sys
-import tempfile
 import unittest
 
-HEXKIT = sys.argv.pop(1)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from hexkit_case import HexkitCase  # noqa: E402
+from hexkit_case import run as run_hexkit  # noqa: E402
 
-
-def run(*args):
-    return subprocess.run([HEXKIT, *args], capture_output=True)
+# The encodings are the point of these tests: output stays bytes.
+run = functools.partial(run_hexkit, binary=True)
 
 
 def entry(name, data):
     return struct.pack("<I", len(name)) + name + struct.pack("<I", len(data)) + data
 
 
-class HexkitFiles(unittest.TestCase):
-    def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.addCleanup(self.dir.cleanup)
-
-    def path(self, *names):
-        return os.path.join(self.dir.name, *names)
-
-    def write(self, name, data):
-        with open(self.path(name), "wb") as f:
-            f.write(data)
-
-    def read(self, *names):
-        with open(self.path(*names), "rb") as f:
-            return f.read()
-
+class HexkitFiles(HexkitCase):
     def test_bundle_create_writes_entries_in_order(self):
         self.write("MAINTABLE", b"rows")
         self.write("empty.dat", b"")

@@ -1,35 +1,16 @@
 """hexkit pack / unpack / inspect, checked against Python's own zlib."""
 import os
 import struct
-import subprocess
 import sys
-import tempfile
 import unittest
 import zlib
 
-HEXKIT = sys.argv.pop(1)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from hexkit_case import HexkitCase, run  # noqa: E402
 
 
-def run(*args):
-    return subprocess.run([HEXKIT, *args], capture_output=True, text=True)
 
-
-class HexkitContainers(unittest.TestCase):
-    def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.addCleanup(self.dir.cleanup)
-
-    def path(self, name):
-        return os.path.join(self.dir.name, name)
-
-    def write(self, name, data):
-        with open(self.path(name), "wb") as f:
-            f.write(data)
-
-    def read(self, name):
-        with open(self.path(name), "rb") as f:
-            return f.read()
-
+class HexkitContainers(HexkitCase):
     def test_pack_opens_with_zlib_and_unpack_returns_the_bytes(self):
         data = os.urandom(28912)
         self.write("in.bin", data)

@@ -1,18 +1,15 @@
 """hexkit content build / dump: the shipped content files, read back with Python's zlib and struct."""
 import os
 import struct
-import subprocess
 import sys
 import tempfile
 import unittest
 import zlib
 
-HEXKIT = sys.argv.pop(1)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from hexkit_case import run  # noqa: E402
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "payloads", "content")
 
-
-def run(*args):
-    return subprocess.run([HEXKIT, *args], capture_output=True, text=True)
 
 
 def unwrap(container):

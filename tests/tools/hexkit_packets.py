@@ -1,13 +1,12 @@
 """hexkit packet make / dump: data packets from their text form and back, checked byte for byte."""
 import os
 import struct
-import subprocess
 import sys
-import tempfile
 import unittest
 import zlib
 
-HEXKIT = sys.argv.pop(1)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from hexkit_case import HexkitCase, run  # noqa: E402
 
 TEXT = """# branding
 field a12 widestring 100 required
@@ -32,30 +31,12 @@ a12=
 """
 
 
-def run(*args):
-    return subprocess.run([HEXKIT, *args], capture_output=True, text=True, encoding="utf-8")
-
 
 def utf16(text):
     return struct.pack("<H", len(text)) + text.encode("utf-16-le")
 
 
-class HexkitPackets(unittest.TestCase):
-    def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.addCleanup(self.dir.cleanup)
-
-    def path(self, name):
-        return os.path.join(self.dir.name, name)
-
-    def write(self, name, data):
-        with open(self.path(name), "wb") as f:
-            f.write(data)
-
-    def read(self, name):
-        with open(self.path(name), "rb") as f:
-            return f.read()
-
+class HexkitPackets(HexkitCase):
     def test_make_writes_the_documented_layout(self):
         self.write("one.txt", b"field ab integer required\nrow\nab=7\nrow\n")
         result = run("packet", "make", self.path("one.txt"), self.path("one.dat"))
