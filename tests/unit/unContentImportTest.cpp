@@ -2,42 +2,23 @@
 #include "database/unDbScript.h"
 #include "foundation/Text.h"
 #include "foundation/unZipLib.h"
-#include "tests/unit/DataModuleFixture.h"
+#include "tests/unit/InstallFolderFixture.h"
 
 #include <filesystem>
 #include <set>
 
 namespace {
 
-// The content files as the native build makes them; other builds do not make them.
-std::filesystem::path BuiltContent(const char* name) {
-    return std::filesystem::path(VELKOR_BINARY_DIR) / "payloads" / "content" / name;
-}
-
-class ContentImport : public TDataModuleTest {
+class ContentImport : public TInstallFolderTest {
 protected:
-    std::u16string Dir = ExcludeTrailingPathDelimiter(Temp.Path());
-    std::unique_ptr<IDbConnection> Db = NewDatabase();
-
     TInstallDbSettings Settings(bool demo = false) {
-        TInstallDbSettings settings;
-        settings.sDBSvr = u".";
-        settings.sDBName = u"ZORVATEKDB";
-        settings.sUser = std::u16string(User);
-        settings.sPassword = std::u16string(Password);
-        settings.sDestDir = Dir;
-        settings.sLangFlag = u"A";
+        TInstallDbSettings settings = InstallSettings();
         settings.bImportDemoData = demo;
         settings.ShowStatus = [this](std::u16string_view text) { Status.emplace_back(text); };
         return settings;
     }
     std::vector<std::u16string> Status;
 
-    void UseBuiltContent(const char* name) {
-        if (!std::filesystem::exists(BuiltContent(name)))
-            GTEST_SKIP() << "the content files are made by the native build";
-        std::filesystem::copy_file(BuiltContent(name), Temp.HostPath() / name);
-    }
     bool InFolder(const char* name) const {
         return std::filesystem::exists(Temp.HostPath() / name);
     }

@@ -1,37 +1,21 @@
 #include "database/unDatabaseWorkOrder.h"
-#include "tests/unit/DataModuleFixture.h"
+#include "tests/unit/InstallFolderFixture.h"
 
 #include <filesystem>
 #include <set>
 
 namespace {
 
-class WorkOrder : public TDataModuleTest {
+class WorkOrder : public TInstallFolderTest {
 protected:
-    std::u16string Dir = ExcludeTrailingPathDelimiter(Temp.Path());
-    std::unique_ptr<IDbConnection> Db = NewDatabase();
-
-    // The files the install pipeline writes into the install folder, as the native build
-    // makes them; other builds do not make them.
+    // The files the install pipeline writes into the install folder.
     void WriteContentFiles() {
         for (const char* name :
-             {"SeedData.dat", "SampleData.dat", "Formulary.dat", "DbRoutines.sql"}) {
-            const auto built =
-                std::filesystem::path(VELKOR_BINARY_DIR) / "payloads" / "content" / name;
-            if (!std::filesystem::exists(built))
-                GTEST_SKIP() << "the content files are made by the native build";
-            std::filesystem::copy_file(built, Temp.HostPath() / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+             {"SeedData.dat", "SampleData.dat", "Formulary.dat", "DbRoutines.sql"})
+            UseBuiltContent(name);
     }
     TInstallDbSettings Settings(bool keep) {
-        TInstallDbSettings settings;
-        settings.sDBSvr = u".";
-        settings.sDBName = u"ZORVATEKDB";
-        settings.sUser = std::u16string(User);
-        settings.sPassword = std::u16string(Password);
-        settings.sDestDir = Dir;
-        settings.sLangFlag = u"A";
+        TInstallDbSettings settings = InstallSettings();
         settings.bNoInputData = keep;
         return settings;
     }
