@@ -45,7 +45,14 @@ wine_prepare_prefix() {
     wineboot -u >/dev/null 2>&1 </dev/null
     wine_link_chinese_fonts
     wine_unmanaged_windows
+    wine_service_start_time
     wineserver -w
+}
+
+# Wine gives a starting service 10 seconds to report, Windows 30: the Windows time, so that a
+# loaded machine does not fail a service's start.
+wine_service_start_time() {
+    wine reg add 'HKLM\System\CurrentControlSet\Control' /v ServicesPipeTimeout /t REG_DWORD /d 30000 /f >/dev/null 2>&1 </dev/null
 }
 
 # Without a window manager, Wine waits two seconds for one whenever a managed window is hidden;
