@@ -44,17 +44,15 @@ public:
 
     EXCEPINFO* Get() { return &FInfo; }
 
-    // The object's description and its error code (the call's when it names none).
-    std::u16string Text(HRESULT hr) {
+    // The object's own description, trimmed; empty when it gives none.
+    std::u16string Description() {
         if (FInfo.pfnDeferredFillIn)
             FInfo.pfnDeferredFillIn(&FInfo);
         FInfo.pfnDeferredFillIn = nullptr;
-        const std::u16string description = Trim(FromBstr(FInfo.bstrDescription));
-        const HRESULT code = FInfo.scode ? FInfo.scode : hr;
-        return description.empty()
-                   ? HresultText(code)
-                   : Format(u"%s (0x%.8x)", {description, static_cast<unsigned>(code)});
+        return Trim(FromBstr(FInfo.bstrDescription));
     }
+    // The object's error code; the call's when it names none.
+    HRESULT Code(HRESULT hr) const { return FInfo.scode ? FInfo.scode : hr; }
 
 private:
     EXCEPINFO FInfo{};
@@ -285,8 +283,14 @@ TVariant TDispatch::Invoke(std::u16string_view member, WORD flags,
     UINT badArgument = 0;
     hr = FObject->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
                          value ? nullptr : result.Get(), info.Get(), &badArgument);
-    if (hr == DISP_E_EXCEPTION)
-        throw Exception(name + u" failed: " + info.Text(hr));
+    // An object's own description is the message as the object wrote it (a provider's text
+    // reaches the user unchanged); without one the member and the system's text say what failed.
+    if (hr == DISP_E_EXCEPTION) {
+        const std::u16string description = info.Description();
+        if (!description.empty())
+            throw Exception(description);
+        hr = info.Code(hr);
+    }
     if (FAILED(hr))
         throw Exception(name + u" failed: " + HresultText(hr));
     return result;

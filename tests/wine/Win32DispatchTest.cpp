@@ -163,8 +163,8 @@ TEST_F(Win32Dispatch, FailuresNameTheMemberAndCarryTheObjectsText) {
         std::u16string_view Member;
         std::u16string Expected;
     } cases[] = {
-        // Asked for, trimmed, with the object's code.
-        {u"Fail", u"Fail failed: The provider's own message. (0x80040E14)"},
+        // Asked for and trimmed: the object's text as it wrote it.
+        {u"Fail", u"The provider's own message."},
         // Without a description: the system's text of the object's code.
         {u"FailQuietly", u"FailQuietly failed: "},
         {u"Nope", u"The automation member Nope is unknown: "},
