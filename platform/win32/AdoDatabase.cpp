@@ -2,7 +2,7 @@
 
 #include "foundation/DbParamMarkers.h"
 #include "foundation/Errors.h"
-#include "platform/win32/AdoDispatch.h"
+#include "platform/win32/AdoFieldValues.h"
 
 #include <climits>
 
@@ -61,77 +61,70 @@ class TAdoConnection;
 
 class TAdoCommand : public IDbCommand {
 public:
-    TAdoCommand(TAdoObject connection, int timeout) : FConnection(connection), FTimeout(timeout) {}
+    TAdoCommand(TDispatch connection, int timeout) : FConnection(connection), FTimeout(timeout) {}
 
     void SetCommandText(std::u16string_view text) override {
         FMarkers = ParseParamMarkers(text);
         FParameters.clear();
         for (const auto& name : FMarkers.Names)
             FParameters.push_back({name, TFieldType::WideString, {}});
-        FCommand = TAdoObject();
+        FCommand = TDispatch();
     }
     std::vector<TDbParameter>& Parameters() override { return FParameters; }
 
     void Prepare() override {
-        FCommand = TAdoObject::Create(L"ADODB.Command");
-        FCommand.SetReference(u"ActiveConnection", FConnection);
-        FCommand.SetProperty(u"CommandText", TAdoVariant(FMarkers.Text));
-        FCommand.SetProperty(u"CommandType", TAdoVariant(static_cast<long>(adCmdText)));
-        FCommand.SetProperty(u"CommandTimeout", TAdoVariant(static_cast<long>(FTimeout)));
-        TAdoObject params = FCommand.GetObject(u"Parameters");
+        FCommand = TDispatch::Create(u"ADODB.Command");
+        FCommand.PutRef(u"ActiveConnection", FConnection);
+        FCommand.Put(u"CommandText", TVariant(FMarkers.Text));
+        FCommand.Put(u"CommandType", TVariant(adCmdText));
+        FCommand.Put(u"CommandTimeout", TVariant(FTimeout));
+        TDispatch params = FCommand.Object(u"Parameters");
         for (const auto& p : FParameters) {
             const TFieldValue value = ConvertValue(p.Value, p.DataType);
-            TAdoVariant created =
-                FCommand.Call(u"CreateParameter",
-                              {TAdoVariant(std::u16string_view(p.Name)),
-                               TAdoVariant(static_cast<long>(AdoParameterType(p.DataType))),
-                               TAdoVariant(static_cast<long>(adParamInput)),
-                               TAdoVariant(ParameterSize(p.DataType, value)), ToVariant(value)});
+            TVariant created = FCommand.Call(
+                u"CreateParameter",
+                {TVariant(p.Name), TVariant(AdoParameterType(p.DataType)), TVariant(adParamInput),
+                 TVariant(ParameterSize(p.DataType, value)), ToVariant(value)});
             params.Call(u"Append", {created});
         }
-        FCommand.SetProperty(u"Prepared", TAdoVariant(!FParameters.empty()));
+        FCommand.Put(u"Prepared", TVariant(!FParameters.empty()));
     }
 
     std::int64_t Execute() override {
         if (!FCommand)
             Prepare();
-        TAdoObject params = FCommand.GetObject(u"Parameters");
+        TDispatch params = FCommand.Object(u"Parameters");
         for (std::size_t i = 0; i < FParameters.size(); ++i) {
             const TFieldValue value = ConvertValue(FParameters[i].Value, FParameters[i].DataType);
-            TAdoObject item = params.GetObject(u"Item", {TAdoVariant(static_cast<long>(i))});
-            item.SetProperty(u"Size", TAdoVariant(ParameterSize(FParameters[i].DataType, value)));
-            item.SetProperty(u"Value", ToVariant(value));
+            TDispatch item = params.Object(u"Item", {TVariant(static_cast<long>(i))});
+            item.Put(u"Size", TVariant(ParameterSize(FParameters[i].DataType, value)));
+            item.Put(u"Value", ToVariant(value));
         }
-        TAdoVariant affected;
-        TAdoVariant reference;
-        reference.Get()->vt = VT_VARIANT | VT_BYREF;
-        reference.Get()->pvarVal = affected.Get();
-        FCommand.Call(u"Execute", {reference, TAdoVariant::Missing(),
-                                   TAdoVariant(static_cast<long>(adCmdText | adExecuteNoRecords))});
-        reference.Get()->vt = VT_EMPTY; // the reference owns nothing
-        return affected.IsNull() ? -1 : affected.AsLong();
+        TVariant affected;
+        FCommand.Call(u"Execute", {TVariant::Reference(affected), TVariant::Missing(),
+                                   TVariant(adCmdText | adExecuteNoRecords)});
+        return affected.IsNull() ? -1 : affected.AsInteger();
     }
 
 private:
-    TAdoObject FConnection;
+    TDispatch FConnection;
     int FTimeout;
     TParamMarkers FMarkers;
     std::vector<TDbParameter> FParameters;
-    TAdoObject FCommand;
+    TDispatch FCommand;
 };
 
-TColumnOrigin Origin(TAdoObject& field) {
+TColumnOrigin Origin(const TDispatch& field) {
     TColumnOrigin origin;
     try {
-        TAdoObject properties = field.GetObject(u"Properties");
+        TDispatch properties = field.Object(u"Properties");
         auto property = [&](const char16_t* name) {
-            return properties.GetObject(u"Item", {TAdoVariant(std::u16string_view(name))})
-                .GetProperty(u"Value");
+            return properties.Object(u"Item", {TVariant(name)}).Get(u"Value");
         };
         origin.Table = property(u"BASETABLENAME").AsText();
         origin.Column = property(u"BASECOLUMNNAME").AsText();
-        const TAdoVariant key = property(u"KEYCOLUMN");
-        origin.Key = !key.IsNull() && key.AsLong() != 0;
+        const TVariant key = property(u"KEYCOLUMN");
+        origin.Key = !key.IsNull() && key.AsInteger() != 0;
     } catch (const Exception&) {
         // A provider without these properties leaves the column without an origin.
         origin = {};
@@ -151,29 +144,27 @@ public:
 
     void Open(std::u16string_view connectionString) override {
         Close();
-        FConnection = TAdoObject::Create(L"ADODB.Connection");
-        FConnection.SetProperty(u"CommandTimeout", TAdoVariant(static_cast<long>(FTimeout)));
-        FConnection.Call(u"Open",
-                         {TAdoVariant(connectionString), TAdoVariant(std::u16string_view()),
-                          TAdoVariant(std::u16string_view()), TAdoVariant(-1L)});
+        FConnection = TDispatch::Create(u"ADODB.Connection");
+        FConnection.Put(u"CommandTimeout", TVariant(FTimeout));
+        FConnection.Call(u"Open", {TVariant(connectionString), TVariant(std::u16string_view()),
+                                   TVariant(std::u16string_view()), TVariant(-1L)});
     }
 
     void Close() override {
         if (Connected())
             FConnection.Call(u"Close");
-        FConnection = TAdoObject();
+        FConnection = TDispatch();
         FTransaction = false;
     }
 
     bool Connected() const override {
-        return FConnection &&
-               const_cast<TAdoObject&>(FConnection).GetProperty(u"State").AsLong() == adStateOpen;
+        return FConnection && FConnection.Get(u"State").AsInteger() == adStateOpen;
     }
 
     void SetCommandTimeout(int seconds) override {
         FTimeout = seconds;
         if (FConnection)
-            FConnection.SetProperty(u"CommandTimeout", TAdoVariant(static_cast<long>(seconds)));
+            FConnection.Put(u"CommandTimeout", TVariant(seconds));
     }
 
     std::unique_ptr<IDbCommand> NewCommand() override {
@@ -181,35 +172,34 @@ public:
     }
 
     TQueryResult Query(std::u16string_view text) override {
-        TAdoObject recordset = TAdoObject::Create(L"ADODB.Recordset");
-        recordset.SetProperty(u"CursorLocation", TAdoVariant(static_cast<long>(adUseClient)));
-        TAdoObject command = TAdoObject::Create(L"ADODB.Command");
-        command.SetReference(u"ActiveConnection", Live());
-        command.SetProperty(u"CommandText", TAdoVariant(text));
-        command.SetProperty(u"CommandTimeout", TAdoVariant(static_cast<long>(FTimeout)));
+        TDispatch recordset = TDispatch::Create(u"ADODB.Recordset");
+        recordset.Put(u"CursorLocation", TVariant(adUseClient));
+        TDispatch command = TDispatch::Create(u"ADODB.Command");
+        command.PutRef(u"ActiveConnection", Live());
+        command.Put(u"CommandText", TVariant(text));
+        command.Put(u"CommandTimeout", TVariant(FTimeout));
         recordset.Call(u"Open",
-                       {TAdoVariant(command.Get()), TAdoVariant::Missing(),
-                        TAdoVariant(static_cast<long>(adOpenStatic)),
-                        TAdoVariant(static_cast<long>(adLockReadOnly)), TAdoVariant::Missing()});
+                       {TVariant(command.Interface()), TVariant::Missing(), TVariant(adOpenStatic),
+                        TVariant(adLockReadOnly), TVariant::Missing()});
         TQueryResult result;
-        TAdoObject fields = recordset.GetObject(u"Fields");
-        const long count = fields.GetProperty(u"Count").AsLong();
-        std::vector<TAdoObject> columns;
+        TDispatch fields = recordset.Object(u"Fields");
+        const long count = fields.Get(u"Count").AsInteger();
+        std::vector<TDispatch> columns;
         for (long i = 0; i < count; ++i) {
-            TAdoObject field = fields.GetObject(u"Item", {TAdoVariant(i)});
-            TFieldDef def = AdoFieldDef(static_cast<int>(field.GetProperty(u"Type").AsLong()),
-                                        field.GetProperty(u"DefinedSize").AsLong(),
-                                        field.GetProperty(u"Attributes").AsLong());
-            def.Name = field.GetProperty(u"Name").AsText();
+            TDispatch field = fields.Object(u"Item", {TVariant(i)});
+            TFieldDef def = AdoFieldDef(static_cast<int>(field.Get(u"Type").AsInteger()),
+                                        field.Get(u"DefinedSize").AsInteger(),
+                                        field.Get(u"Attributes").AsInteger());
+            def.Name = field.Get(u"Name").AsText();
             result.Packet.Fields.push_back(def);
             result.Origins.push_back(Origin(field));
             columns.push_back(field);
         }
-        while (!recordset.GetProperty(u"EOF").IsNull() &&
-               recordset.GetProperty(u"EOF").Value().boolVal == VARIANT_FALSE) {
+        while (!recordset.Get(u"EOF").IsNull() &&
+               recordset.Get(u"EOF").Value().boolVal == VARIANT_FALSE) {
             TDataRow row;
             for (long i = 0; i < count; ++i)
-                row.push_back(ConvertValue(FromVariant(columns[i].GetProperty(u"Value").Value()),
+                row.push_back(ConvertValue(FromVariant(columns[i].Get(u"Value")),
                                            result.Packet.Fields[i].DataType));
             result.Packet.Rows.push_back(std::move(row));
             recordset.Call(u"MoveNext");
@@ -233,11 +223,11 @@ public:
     bool InTransaction() const override { return FTransaction; }
 
 private:
-    TAdoObject FConnection;
+    TDispatch FConnection;
     int FTimeout = DB_DEFAULT_COMMAND_TIMEOUT;
     bool FTransaction = false;
 
-    TAdoObject& Live() {
+    TDispatch& Live() {
         if (!Connected())
             throw Exception(u"Operation is not allowed when the object is closed.");
         return FConnection;

@@ -16,67 +16,56 @@
 
 namespace {
 
-// A VARIANT that clears itself.
-struct TVariant {
-    VARIANT V;
-    TVariant() { VariantInit(&V); }
-    explicit TVariant(const TCatalogValue& value) {
-        VariantInit(&V);
-        if (const auto* text = std::get_if<std::u16string>(&value)) {
-            V.vt = VT_BSTR;
-            V.bstrVal = SysAllocStringLen(W(*text), static_cast<UINT>(text->size()));
-            if (!V.bstrVal)
-                throw Exception(u"Out of memory for an automation string");
-        } else if (const auto* flag = std::get_if<bool>(&value)) {
-            V.vt = VT_BOOL;
-            V.boolVal = *flag ? VARIANT_TRUE : VARIANT_FALSE;
-        } else {
-            V.vt = VT_I4;
-            V.lVal = std::get<std::int32_t>(value);
-        }
-    }
-    ~TVariant() { VariantClear(&V); }
-    TVariant(const TVariant&) = delete;
-    TVariant& operator=(const TVariant&) = delete;
-};
-
-bool IsInteger(VARTYPE type) {
-    switch (type) {
-    case VT_I1:
-    case VT_I2:
-    case VT_I4:
-    case VT_I8:
-    case VT_UI1:
-    case VT_UI2:
-    case VT_UI4:
-    case VT_UI8:
-    case VT_INT:
-    case VT_UINT:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::u16string HresultText(HRESULT hr) {
     return Format(u"%s (0x%.8x)",
                   {SysErrorMessage(static_cast<unsigned long>(hr)), static_cast<unsigned>(hr)});
 }
 
-std::u16string ExceptionText(EXCEPINFO& info, HRESULT hr) {
-    if (info.pfnDeferredFillIn)
-        info.pfnDeferredFillIn(&info);
-    std::u16string text =
-        info.bstrDescription ? Trim(FromW(info.bstrDescription)) : std::u16string();
-    const HRESULT code = info.scode ? info.scode : hr;
-    SysFreeString(info.bstrDescription);
-    SysFreeString(info.bstrSource);
-    SysFreeString(info.bstrHelpFile);
-    return text.empty() ? HresultText(code)
-                        : Format(u"%s (0x%.8x)", {text, static_cast<unsigned>(code)});
+BSTR NewBstr(std::u16string_view text) {
+    BSTR result = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
+                                    static_cast<UINT>(text.size()));
+    if (!result)
+        throw Exception(u"Out of memory for an automation string");
+    return result;
 }
 
+// What an object reports about a call that raised an error. The object may leave its texts to
+// be filled in when they are asked for; they are freed at the end.
+class TExcepInfo {
+public:
+    TExcepInfo() = default;
+    ~TExcepInfo() {
+        SysFreeString(FInfo.bstrSource);
+        SysFreeString(FInfo.bstrDescription);
+        SysFreeString(FInfo.bstrHelpFile);
+    }
+    TExcepInfo(const TExcepInfo&) = delete;
+    TExcepInfo& operator=(const TExcepInfo&) = delete;
+
+    EXCEPINFO* Get() { return &FInfo; }
+
+    // The object's own description, trimmed; empty when it gives none.
+    std::u16string Description() {
+        if (FInfo.pfnDeferredFillIn)
+            FInfo.pfnDeferredFillIn(&FInfo);
+        FInfo.pfnDeferredFillIn = nullptr;
+        return Trim(FromBstr(FInfo.bstrDescription));
+    }
+    // The object's error code; the call's when it names none.
+    HRESULT Code(HRESULT hr) const { return FInfo.scode ? FInfo.scode : hr; }
+
+private:
+    EXCEPINFO FInfo{};
+};
+
 } // namespace
+
+std::u16string FromBstr(BSTR text) {
+    return text ? std::u16string(reinterpret_cast<const char16_t*>(text), SysStringLen(text))
+                : std::u16string();
+}
+
+// --- TComApartment ---------------------------------------------------------------------------
 
 TComApartment::TComApartment() {
     const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -93,28 +82,169 @@ TComApartment::~TComApartment() {
         CoUninitialize();
 }
 
+// --- TVariant --------------------------------------------------------------------------------
+
+TVariant::TVariant() {
+    VariantInit(&FValue);
+}
+
+TVariant::~TVariant() {
+    VariantClear(&FValue);
+}
+
+TVariant::TVariant(const TVariant& other) : TVariant() {
+    *this = other;
+}
+
+TVariant& TVariant::operator=(const TVariant& other) {
+    if (this != &other) {
+        const HRESULT hr = VariantCopy(&FValue, const_cast<VARIANT*>(&other.FValue));
+        if (FAILED(hr))
+            throw Exception(u"An automation value cannot be copied: " + HresultText(hr));
+    }
+    return *this;
+}
+
+TVariant::TVariant(TVariant&& other) noexcept : FValue(other.FValue) {
+    VariantInit(&other.FValue);
+}
+
+TVariant& TVariant::operator=(TVariant&& other) noexcept {
+    if (this != &other) {
+        VariantClear(&FValue);
+        FValue = other.FValue;
+        VariantInit(&other.FValue);
+    }
+    return *this;
+}
+
+TVariant::TVariant(std::int32_t value) : TVariant() {
+    FValue.vt = VT_I4;
+    FValue.lVal = value;
+}
+
+TVariant::TVariant(long value) : TVariant() {
+    FValue.vt = VT_I4;
+    FValue.lVal = value;
+}
+
+TVariant::TVariant(bool value) : TVariant() {
+    FValue.vt = VT_BOOL;
+    FValue.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+TVariant::TVariant(std::u16string_view text) : TVariant() {
+    FValue.bstrVal = NewBstr(text);
+    FValue.vt = VT_BSTR;
+}
+
+TVariant::TVariant(const char16_t* text) : TVariant(std::u16string_view(text)) {}
+
+TVariant::TVariant(IDispatch* object) : TVariant() {
+    FValue.vt = VT_DISPATCH;
+    FValue.pdispVal = object;
+    if (object)
+        object->AddRef();
+}
+
+TVariant TVariant::Missing() {
+    TVariant missing;
+    missing.FValue.vt = VT_ERROR;
+    missing.FValue.scode = DISP_E_PARAMNOTFOUND;
+    return missing;
+}
+
+TVariant TVariant::Reference(TVariant& target) {
+    // A by-reference VARIANT owns nothing: clearing it leaves the target alone.
+    TVariant reference;
+    reference.FValue.vt = VT_VARIANT | VT_BYREF;
+    reference.FValue.pvarVal = &target.FValue;
+    return reference;
+}
+
+bool TVariant::IsNull() const {
+    return FValue.vt == VT_NULL || FValue.vt == VT_EMPTY;
+}
+
+bool TVariant::IsInteger() const {
+    switch (FValue.vt) {
+    case VT_I1:
+    case VT_I2:
+    case VT_I4:
+    case VT_I8:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TVariant TVariant::As(VARTYPE type, std::u16string_view failure) const {
+    TVariant converted;
+    const HRESULT hr = VariantChangeType(&converted.FValue, const_cast<VARIANT*>(&FValue), 0, type);
+    if (FAILED(hr))
+        throw Exception(std::u16string(failure) + u": " + HresultText(hr));
+    return converted;
+}
+
+std::int32_t TVariant::AsInteger() const {
+    return As(VT_I4, u"The value is not a 32-bit integer").FValue.lVal;
+}
+
+std::u16string TVariant::AsText() const {
+    if (IsNull())
+        return {};
+    return FromBstr(As(VT_BSTR, u"The value is not a text").FValue.bstrVal);
+}
+
+// --- TDispatch -------------------------------------------------------------------------------
+
+TDispatch::TDispatch(IDispatch* object) : FObject(object) {}
+
+TDispatch::TDispatch(std::shared_ptr<TComApartment> apartment, IDispatch* object)
+    : FApartment(std::move(apartment)), FObject(object) {}
+
+TDispatch TDispatch::Create(std::u16string_view progId) {
+    return Create(nullptr, progId);
+}
+
 TDispatch TDispatch::Create(std::shared_ptr<TComApartment> apartment, std::u16string_view progId) {
     const std::u16string name(progId);
     CLSID clsid;
     HRESULT hr = CLSIDFromProgID(W(name), &clsid);
     IDispatch* object = nullptr;
     if (SUCCEEDED(hr))
-        hr = CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
-                              reinterpret_cast<void**>(&object));
+        hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                              IID_IDispatch, reinterpret_cast<void**>(&object));
     if (FAILED(hr))
         throw Exception(u"The automation object " + name + u" cannot be created: " +
                         HresultText(hr));
     return TDispatch(std::move(apartment), object);
 }
 
-TDispatch::TDispatch(std::shared_ptr<TComApartment> apartment, IDispatch* object)
-    : FApartment(std::move(apartment)), FObject(object) {}
+TDispatch::TDispatch(const TDispatch& other)
+    : FApartment(other.FApartment), FObject(other.FObject) {
+    if (FObject)
+        FObject->AddRef();
+}
+
+TDispatch& TDispatch::operator=(const TDispatch& other) {
+    if (this != &other)
+        *this = TDispatch(other);
+    return *this;
+}
 
 TDispatch::TDispatch(TDispatch&& other) noexcept
     : FApartment(std::move(other.FApartment)), FObject(std::exchange(other.FObject, nullptr)) {}
 
 TDispatch& TDispatch::operator=(TDispatch&& other) noexcept {
     if (this != &other) {
+        // The object goes before the apartment that it may need.
         if (FObject)
             FObject->Release();
         FObject = std::exchange(other.FObject, nullptr);
@@ -128,79 +258,72 @@ TDispatch::~TDispatch() {
         FObject->Release();
 }
 
-namespace {
-
-void Invoke(IDispatch* object, std::u16string_view member, WORD flags,
-            std::initializer_list<TCatalogValue> args, const TCatalogValue* putValue,
-            VARIANT* result) {
-    std::u16string name(member);
+TVariant TDispatch::Invoke(std::u16string_view member, WORD flags,
+                           std::initializer_list<TVariant> args, const TVariant* value) const {
+    const std::u16string name(member);
+    if (!FObject)
+        throw Exception(u"No automation object for " + name);
     LPOLESTR names[] = {const_cast<LPOLESTR>(W(name))};
     DISPID id = DISPID_UNKNOWN;
-    HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+    HRESULT hr = FObject->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
     if (FAILED(hr))
         throw Exception(u"The automation member " + name + u" is unknown: " + HresultText(hr));
-    // Arguments go in reverse order, the value put last in the list first.
-    std::vector<std::unique_ptr<TVariant>> held;
-    if (putValue)
-        held.push_back(std::make_unique<TVariant>(*putValue));
-    for (auto it = std::rbegin(args); it != std::rend(args); ++it)
-        held.push_back(std::make_unique<TVariant>(*it));
+    // The object takes the arguments last first; a value put comes first, named as such. The
+    // copies share what the arguments own: the call only reads them.
     std::vector<VARIANT> values;
-    for (const auto& v : held)
-        values.push_back(v->V);
+    if (value)
+        values.push_back(value->Value());
+    for (auto it = std::rbegin(args); it != std::rend(args); ++it)
+        values.push_back(it->Value());
     DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{values.data(), putValue ? &named : nullptr, static_cast<UINT>(values.size()),
-                      putValue ? 1u : 0u};
-    EXCEPINFO info{};
+    DISPPARAMS params{values.data(), value ? &named : nullptr, static_cast<UINT>(values.size()),
+                      value ? 1u : 0u};
+    TVariant result;
+    TExcepInfo info;
     UINT badArgument = 0;
-    hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, &info,
-                        &badArgument);
-    if (hr == DISP_E_EXCEPTION)
-        throw Exception(name + u" failed: " + ExceptionText(info, hr));
+    hr = FObject->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
+                         value ? nullptr : result.Get(), info.Get(), &badArgument);
+    // An object's own description is the message as the object wrote it (a provider's text
+    // reaches the user unchanged); without one the member and the system's text say what failed.
+    if (hr == DISP_E_EXCEPTION) {
+        const std::u16string description = info.Description();
+        if (!description.empty())
+            throw Exception(description);
+        hr = info.Code(hr);
+    }
     if (FAILED(hr))
         throw Exception(name + u" failed: " + HresultText(hr));
+    return result;
 }
 
-} // namespace
+TVariant TDispatch::Get(std::u16string_view member, std::initializer_list<TVariant> args) const {
+    return Invoke(member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
+}
 
-TDispatch TDispatch::Object(std::u16string_view member, std::initializer_list<TCatalogValue> args) {
-    TVariant result;
-    Invoke(FObject, member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args, nullptr, &result.V);
-    if (result.V.vt != VT_DISPATCH || !result.V.pdispVal)
+TDispatch TDispatch::Object(std::u16string_view member,
+                            std::initializer_list<TVariant> args) const {
+    const TVariant result = Get(member, args);
+    if (result.Value().vt != VT_DISPATCH || !result.Value().pdispVal)
         throw Exception(std::u16string(member) + u" gave no automation object");
-    IDispatch* object = result.V.pdispVal;
+    IDispatch* object = result.Value().pdispVal;
     object->AddRef();
     return TDispatch(FApartment, object);
 }
 
-TCatalogValue TDispatch::Get(std::u16string_view member,
-                             std::initializer_list<TCatalogValue> args) {
-    TVariant result;
-    Invoke(FObject, member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args, nullptr, &result.V);
-    if (result.V.vt == VT_BOOL)
-        return result.V.boolVal != VARIANT_FALSE;
-    TVariant converted;
-    HRESULT hr;
-    if (IsInteger(result.V.vt)) {
-        hr = VariantChangeType(&converted.V, &result.V, 0, VT_I4);
-        if (FAILED(hr))
-            throw Exception(std::u16string(member) + u" gave an integer beyond 32 bits: " +
-                            HresultText(hr));
-        return std::int32_t{converted.V.lVal};
-    }
-    hr = VariantChangeType(&converted.V, &result.V, 0, VT_BSTR);
-    if (FAILED(hr))
-        throw Exception(std::u16string(member) + u" gave a value that is not text: " +
-                        HresultText(hr));
-    return FromW(converted.V.bstrVal);
+TVariant TDispatch::Call(std::u16string_view member, std::initializer_list<TVariant> args) const {
+    return Invoke(member, DISPATCH_METHOD, args);
 }
 
-void TDispatch::Put(std::u16string_view member, std::initializer_list<TCatalogValue> args,
-                    const TCatalogValue& value) {
-    Invoke(FObject, member, DISPATCH_PROPERTYPUT, args, &value, nullptr);
+void TDispatch::Put(std::u16string_view member, const TVariant& value) const {
+    Put(member, {}, value);
 }
 
-void TDispatch::Call(std::u16string_view member, std::initializer_list<TCatalogValue> args) {
-    TVariant result;
-    Invoke(FObject, member, DISPATCH_METHOD, args, nullptr, &result.V);
+void TDispatch::Put(std::u16string_view member, std::initializer_list<TVariant> args,
+                    const TVariant& value) const {
+    Invoke(member, DISPATCH_PROPERTYPUT, args, &value);
+}
+
+void TDispatch::PutRef(std::u16string_view member, const TDispatch& object) const {
+    const TVariant reference(object.Interface());
+    Invoke(member, DISPATCH_PROPERTYPUTREF, {}, &reference);
 }

@@ -3,8 +3,8 @@
 #include "integration/unCOMPlusAdmin.h"
 #include "platform/sandbox/ComPlusSandboxSettings.h"
 #include "platform/sandbox/SandboxComAdmin.h"
+#include "platform/win32/Win32CatalogValues.h"
 #include "platform/win32/Win32ComAdmin.h"
-#include "platform/win32/Win32Dispatch.h"
 #include "platform/win32/Win32Text.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/support/TempFolder.h"
@@ -134,7 +134,7 @@ TEST_F(ComPlusLibraries, RegisterWithRegSvr32AndTheirObjectsAnswerByProgID) {
         for (const auto& progId : library.ProgIDs) {
             EXPECT_EQ(ThreadingModel(RegisteredClsid(progId)), u"Both");
             auto object = TDispatch::Create(Apartment, progId);
-            EXPECT_EQ(object.Get(u"Ping"), TCatalogValue(progId));
+            EXPECT_EQ(GetValue(object, u"Ping"), TCatalogValue(progId));
             EXPECT_THROW(object.Get(u"Pong"), Exception);
             EXPECT_THROW(object.Call(u"Ping", {std::int32_t{1}}), Exception);
         }

@@ -4,7 +4,7 @@
 #include "foundation/DbConnectionString.h"
 #include "foundation/Errors.h"
 #include "platform/win32/AdoDatabase.h"
-#include "platform/win32/AdoDispatch.h"
+#include "platform/win32/AdoFieldValues.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -16,14 +16,18 @@ TEST(AdoAdapter, ValuesRoundTripThroughVariants) {
         TFieldValue{},     std::int64_t{-9000000000LL},   2.5, true, std::u16string(u"宽 'x'"),
         TBytes{0, 1, 255}, EncodeDateTime(1900, 1, 1, 12)};
     for (const auto& value : values) {
-        const TAdoVariant variant = ToVariant(value);
-        EXPECT_EQ(FromVariant(variant.Value()), value) << TextToUtf8(ValueToText(value));
+        const TVariant variant = ToVariant(value);
+        EXPECT_EQ(FromVariant(variant), value) << TextToUtf8(ValueToText(value));
     }
     EXPECT_EQ(ToVariant(EncodeDateTime(1899, 12, 30)).Value().date, 0.0);
-    TAdoVariant currency;
+    TVariant currency;
     currency.Get()->vt = VT_CY;
     currency.Get()->cyVal.int64 = 125000;
-    EXPECT_EQ(FromVariant(currency.Value()), TFieldValue(12.5));
+    EXPECT_EQ(FromVariant(currency), TFieldValue(12.5));
+    TVariant shortInteger;
+    shortInteger.Get()->vt = VT_I2;
+    shortInteger.Get()->iVal = -3;
+    EXPECT_EQ(FromVariant(shortInteger), TFieldValue(std::int64_t{-3}));
 }
 
 TEST(AdoAdapter, AdoTypesBecomeFieldTypes) {
