@@ -59,7 +59,10 @@ void TfrmFormBase::FormCreate() {
 }
 
 void TfrmFormBase::FormShow() {
-    oldDoIdle = Application.OnIdle;
+    // A form hidden and shown again keeps the handler it found first: saving its own would
+    // leave the slot pointing at it once it is closed.
+    if (!FIdleInstalled)
+        oldDoIdle = Application.OnIdle;
     Application.OnIdle = [this] { DoIdle(); };
     FIdleInstalled = true;
 }

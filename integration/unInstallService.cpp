@@ -1,5 +1,6 @@
 #include "integration/unInstallService.h"
 
+#include "foundation/Errors.h"
 #include "foundation/Text.h"
 #include "platform/port/Processes.h"
 #include "platform/port/ServiceControl.h"
@@ -27,7 +28,13 @@ std::unique_ptr<IScService> OpenByName(IScManager& manager, std::u16string_view 
 
 bool KillProcessByExeName(std::u16string_view exeName) {
     auto& processes = Port<IProcesses>();
-    for (const auto& process : processes.Snapshot()) {
+    std::vector<TProcessEntry> running;
+    try {
+        running = processes.Snapshot();
+    } catch (const Exception&) {
+        return false; // no snapshot, no process found
+    }
+    for (const auto& process : running) {
         if (SameText(FileNamePart(process.ExeFile), exeName)) {
             processes.Terminate(process.ProcessId, 0);
             return true;

@@ -11,7 +11,9 @@ constexpr std::uint32_t LockStatusBufferBytes = 280;
 
 bool SetServiceStartType(std::u16string_view name, bool automaticStart) {
     std::uint32_t error = 0;
-    auto manager = Port<IServiceControl>().OpenManager(ScValue::ManagerLock, error);
+    // Reading the status of another process's lock takes a right of its own.
+    auto manager = Port<IServiceControl>().OpenManager(
+        ScValue::ManagerLock | ScValue::ManagerQueryLockStatus, error);
     if (!manager)
         return false;
     auto lock = manager->LockDatabase(error);

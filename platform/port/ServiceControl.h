@@ -29,6 +29,7 @@ inline constexpr std::uint32_t ServiceExists = 1073;         // ERROR_SERVICE_EX
 namespace ScValue {
 inline constexpr std::uint32_t ManagerAllAccess = 0xF003F;       // SC_MANAGER_ALL_ACCESS
 inline constexpr std::uint32_t ManagerLock = 0x0008;             // SC_MANAGER_LOCK
+inline constexpr std::uint32_t ManagerQueryLockStatus = 0x0010;  // SC_MANAGER_QUERY_LOCK_STATUS
 inline constexpr std::uint32_t GenericReadExecute = 0xA0000000u; // GENERIC_READ | GENERIC_EXECUTE
 inline constexpr std::uint32_t ServiceAllAccess = 0xF01FF;       // SERVICE_ALL_ACCESS
 inline constexpr std::uint32_t ServiceChangeConfig = 0x0002;     // SERVICE_CHANGE_CONFIG

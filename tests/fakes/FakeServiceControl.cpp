@@ -80,7 +80,7 @@ private:
 
 class TFakeScManager : public IScManager {
 public:
-    explicit TFakeScManager(TFakeServiceControl& scm) : FScm(scm) {}
+    TFakeScManager(TFakeServiceControl& scm, std::uint32_t access) : FScm(scm), FAccess(access) {}
 
     std::uint32_t EnumServices(std::uint32_t bufferBytes, std::uint32_t& resume,
                                std::vector<std::u16string>& names,
@@ -124,6 +124,10 @@ public:
         return std::make_unique<TFakeScService>(FScm, std::u16string(name));
     }
     std::unique_ptr<IScLock> LockDatabase(std::uint32_t& error) override {
+        if (!Granted(ScValue::ManagerLock)) {
+            error = WinError::AccessDenied;
+            return nullptr;
+        }
         if (FScm.LockedByOther) {
             error = WinError::ServiceDatabaseLocked;
             return nullptr;
@@ -131,18 +135,26 @@ public:
         FScm.Log.push_back(u"lock");
         return std::make_unique<TFakeScLock>(FScm);
     }
-    std::uint32_t QueryLockStatus(std::uint32_t) override { return FScm.LockStatusError; }
+    std::uint32_t QueryLockStatus(std::uint32_t) override {
+        return Granted(ScValue::ManagerQueryLockStatus) ? FScm.LockStatusError
+                                                        : WinError::AccessDenied;
+    }
 
 private:
     TFakeServiceControl& FScm;
+    std::uint32_t FAccess;
+
+    // The manager's rights are checked where the system checks them strictly.
+    bool Granted(std::uint32_t right) const { return (FAccess & right) == right; }
 };
 
-std::unique_ptr<IScManager> TFakeServiceControl::OpenManager(std::uint32_t, std::uint32_t& error) {
+std::unique_ptr<IScManager> TFakeServiceControl::OpenManager(std::uint32_t access,
+                                                             std::uint32_t& error) {
     if (OpenManagerError) {
         error = OpenManagerError;
         return nullptr;
     }
-    return std::make_unique<TFakeScManager>(*this);
+    return std::make_unique<TFakeScManager>(*this, access);
 }
 
 TFakeServiceControl::TService& TFakeServiceControl::Add(std::u16string name, std::uint32_t state) {

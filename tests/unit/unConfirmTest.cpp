@@ -233,6 +233,20 @@ TEST_F(DialogFrame, NestedDialogsRestoreTheIdleHandler) {
     }
 }
 
+TEST_F(DialogFrame, AFormHiddenAndShownAgainGivesBackTheHandlerItFound) {
+    int programIdles = 0;
+    Application.OnIdle = [&] { ++programIdles; };
+    {
+        const auto frm = CreateForm<TfrmFormBase>();
+        frm->Show();
+        frm->Hide();
+        frm->Show();
+        frm->Close();
+    }
+    Application.OnIdle();
+    EXPECT_EQ(programIdles, 1);
+}
+
 TEST_F(DialogFrame, TheDividerPaintsAnEtchedLineRightOfItsCaption) {
     const auto frm = CreateForm<TfrmFormBase>();
     frm->Show();

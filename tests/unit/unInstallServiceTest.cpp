@@ -37,6 +37,9 @@ TEST_F(ServiceOperations, KillClosesOnlyTheFirstMatchByFileNameIgnoringCase) {
     EXPECT_TRUE(KillProcessByExeName(u"Hostpanel.exe"));
     EXPECT_TRUE(KillProcessByExeName(u"Hostpanel.exe"));
     EXPECT_FALSE(KillProcessByExeName(u"Hostpanel.exe"));
+    Processes.Start(u"Hostpanel.exe");
+    Processes.SnapshotFails = true;
+    EXPECT_FALSE(KillProcessByExeName(u"Hostpanel.exe"));
 }
 
 TEST_F(ServiceOperations, InstallAndStartCreatesAutomaticServicesWithCutDescriptions) {

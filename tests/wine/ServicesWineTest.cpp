@@ -83,6 +83,20 @@ TEST_F(RealServices, ServiceLifeFromCreationToDeletion) {
     EXPECT_EQ(CountProcesses(u"HostpanelSvc_ToDo.exe"), 0);
 }
 
+TEST_F(RealServices, TheStartTypeChangesWhileAnotherHoldsTheDatabaseLock) {
+    std::uint32_t error = 0;
+    auto manager = Services.OpenManager(ScValue::ManagerAllAccess, error);
+    ASSERT_TRUE(manager);
+    manager->CreateOwnProcess(u"VelkorTest_Lock", u"Test lock", ToDoExe, error);
+    {
+        auto held = manager->LockDatabase(error);
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(SetServiceStartType(u"VelkorTest_Lock", false));
+    }
+    EXPECT_TRUE(SetServiceStartType(u"VelkorTest_Lock", true));
+    StopAndDeleteService(u"VelkorTest_Lock");
+}
+
 TEST_F(RealServices, FindSqlServiceFindsANamedInstance) {
     std::uint32_t error = 0;
     auto manager = Services.OpenManager(ScValue::ManagerAllAccess, error);
