@@ -43,9 +43,13 @@ std::u16string QuotedValue(std::u16string_view text, std::size_t& i) {
 } // namespace
 
 std::u16string QuoteConnectionValue(std::u16string_view value) {
-    const bool plain = value.find_first_of(u";='\"") == std::u16string_view::npos &&
-                       (value.empty() || (!IsBlank(value.front()) && !IsBlank(value.back())));
-    if (plain)
+    // Blanks at the ends go, as the provider drops them from a value written plain: a name typed
+    // with a trailing blank reaches the same database that the steps create under the trimmed name.
+    while (!value.empty() && IsBlank(value.front()))
+        value.remove_prefix(1);
+    while (!value.empty() && IsBlank(value.back()))
+        value.remove_suffix(1);
+    if (value.find_first_of(u";='\"") == std::u16string_view::npos)
         return std::u16string(value);
     std::u16string quoted(1, u'"');
     quoted += StringReplace(value, u"\"", u"\"\"");

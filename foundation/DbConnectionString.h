@@ -20,8 +20,8 @@ inline constexpr std::u16string_view sSqlDatabaseConnectionText =
 inline constexpr std::u16string_view sOdbcConnectionText =
     u"Provider=MSDASQL.1;Persist Security Info=False;Data Source=%s";
 
-// The value as it can stand after "Key=": unchanged when it is plain, else in double quotes
-// with each double quote doubled.
+// The value as it can stand after "Key=", without blanks at its ends: unchanged when it is
+// plain, else in double quotes with each double quote doubled.
 std::u16string QuoteConnectionValue(std::u16string_view value);
 // The text with each "%s" replaced, in order, by the next value quoted.
 std::u16string FormatConnectionString(std::u16string_view text,

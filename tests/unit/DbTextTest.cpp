@@ -23,13 +23,8 @@ TEST(ConnectionString, PlainValuesGiveThePartTextsUnchanged) {
 }
 
 TEST(ConnectionString, HostileValuesStayOneValue) {
-    const std::u16string hostile[] = {u"a;Initial Catalog=master",
-                                      u"x=y",
-                                      u"it's",
-                                      u"say \"hi\";",
-                                      u"'\"';=",
-                                      u" padded ",
-                                      u"semi;"};
+    const std::u16string hostile[] = {
+        u"a;Initial Catalog=master", u"x=y", u"it's", u"say \"hi\";", u"'\"';=", u"semi;"};
     for (const auto& value : hostile) {
         const std::u16string text =
             FormatConnectionString(sSqlDatabaseConnectionText, {value, value, u"db", u"."});
@@ -41,6 +36,9 @@ TEST(ConnectionString, HostileValuesStayOneValue) {
         EXPECT_EQ(ConnectionValue(parsed, {u"Data Source"}), u".");
     }
     EXPECT_EQ(QuoteConnectionValue(u"say \"hi\""), u"\"say \"\"hi\"\"\"");
+    // Blanks at the ends are dropped as from a plain value, quoted or not.
+    EXPECT_EQ(QuoteConnectionValue(u" NEWDB "), u"NEWDB");
+    EXPECT_EQ(QuoteConnectionValue(u" a;b "), u"\"a;b\"");
 }
 
 TEST(ConnectionString, ParsingFollowsTheOleDbRules) {

@@ -102,6 +102,8 @@ TEST_F(PrepareDatabaseTest, TheCustomPathIsMandatoryOnlyWhenTicked) {
     EXPECT_TRUE(Prepare());
     EXPECT_TRUE(std::filesystem::exists(Temp.HostPath() / "db" / "Other.mdf"));
     EXPECT_TRUE(std::filesystem::exists(Temp.HostPath() / "db" / "Other_log.ldf"));
+    // The later steps connect with the name as typed and reach the database made.
+    EXPECT_TRUE(DatabaseExists(u"  Other "));
 }
 
 TEST_F(PrepareDatabaseTest, AnExistingDatabaseConfirmedThreeTimesIsRecreatedWhileHeld) {
