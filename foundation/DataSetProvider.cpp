@@ -121,6 +121,10 @@ private:
             fields.push_back(i);
             values.push_back(&original[i]);
         }
+        // Without a condition the statement would change every row of the table.
+        if (where.empty())
+            throw Exception(u"The record cannot be found: table " + FTable +
+                            u" has no column to find it by");
         return where;
     }
 

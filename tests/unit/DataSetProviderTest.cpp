@@ -118,6 +118,27 @@ TEST_F(DataSetProvider, WithoutAKeyUpdatesMatchEveryComparableColumn) {
     EXPECT_EQ(std::get<std::u16string>(t.Rows[1][0]), u"x");
 }
 
+TEST_F(DataSetProvider, ARowThatNoColumnCanFindIsNeitherChangedNorDeleted) {
+    Exec(*Db, u"Create Table tabNotes (sNote text)");
+    Exec(*Db, u"Insert Into tabNotes Values('a')\r\nInsert Into tabNotes Values('b')");
+    Cds.CommandText = u"select * from tabNotes";
+    Cds.Open();
+    const std::u16string error = u"The record cannot be found: table tabNotes has no column to "
+                                 u"find it by";
+    Cds.Edit();
+    Cds.Fields(0).SetAsString(u"c");
+    Cds.Post();
+    EXPECT_EQ(ErrorOf([&] { Cds.ApplyUpdates(); }), error);
+    Cds.Close();
+    Cds.Open();
+    Cds.Delete();
+    EXPECT_EQ(ErrorOf([&] { Cds.ApplyUpdates(); }), error);
+    const TDataPacket t = Db->Query(u"select sNote from tabNotes order by sNote").Packet;
+    ASSERT_EQ(t.Rows.size(), 2u);
+    EXPECT_EQ(std::get<std::u16string>(t.Rows[0][0]), u"a");
+    EXPECT_EQ(std::get<std::u16string>(t.Rows[1][0]), u"b");
+}
+
 TEST_F(DataSetProvider, ARowsetWithoutATableCannotBeWritten) {
     Cds.CommandText = u"select 1 + 1 as two";
     Cds.Open();
