@@ -12,6 +12,12 @@
 
 namespace {
 
+// A database file's folder that cannot be looked up, worded as the server words it.
+[[noreturn]] void LookupFailed(const std::u16string& shown, const std::u16string& reason) {
+    throw Exception(u"Directory lookup for the file \"" + shown +
+                    u"\" failed with the operating system error " + reason + u".");
+}
+
 const std::u16string ClosedText = u"Operation is not allowed when the object is closed.";
 const std::u16string BrokenText = u"[DBNETLIB][ConnectionWrite (send()).]General network error. "
                                   u"Check your network documentation.";
@@ -107,7 +113,8 @@ void TSandboxConnection::Terminate() {
 }
 
 void TSandboxConnection::OpenDatabase(const TDatabaseEntry& entry) {
-    if (!std::filesystem::exists(entry.DataFile))
+    std::error_code error;
+    if (!std::filesystem::exists(entry.DataFile, error))
         throw Exception(u"Database '" + entry.Name + u"' cannot be opened: its file '" +
                         entry.DataFile.u16string() + u"' is missing.");
     Release();
@@ -298,21 +305,28 @@ void TSandboxConnection::CreateDatabase(const TTsqlStatement& statement) {
     const std::pair<std::u16string, std::filesystem::path> files[] = {
         {Shown(statement.DataFile, data), data}, {Shown(statement.LogFile, log), log}};
     for (const auto& [shown, host] : files) {
-        if (std::filesystem::exists(host))
+        std::error_code error;
+        const bool present = std::filesystem::exists(host, error);
+        if (error)
+            LookupFailed(shown, Utf8ToText(error.message()));
+        if (present)
             throw Exception(u"Cannot create file '" + shown +
                             u"' because it already exists. Change the file path or the file "
                             u"name, and retry the operation.");
-        if (!std::filesystem::is_directory(host.parent_path()))
-            throw Exception(u"Directory lookup for the file \"" + shown +
-                            u"\" failed with the operating system error 3(The system cannot "
-                            u"find the path specified.).");
+        const auto folder = std::filesystem::status(host.parent_path(), error);
+        if (folder.type() == std::filesystem::file_type::not_found ||
+            (!error && folder.type() != std::filesystem::file_type::directory))
+            LookupFailed(shown, u"3(The system cannot find the path specified.)");
+        if (error)
+            LookupFailed(shown, Utf8ToText(error.message()));
     }
     {
         TSqliteDatabase file(data, true);
         file.Exec(u"PRAGMA user_version = 1");
     }
     if (!std::ofstream(log, std::ios::binary)) {
-        std::filesystem::remove(data);
+        std::error_code ignored;
+        std::filesystem::remove(data, ignored);
         throw Exception(u"Cannot create file '" + Shown(statement.LogFile, log) + u"'.");
     }
     server.AddDatabase({name, data, log, true});

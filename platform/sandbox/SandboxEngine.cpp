@@ -72,7 +72,8 @@ void TSandboxEngine::ProvisionLogin(std::u16string_view serverName, std::u16stri
 
 TSandboxServer& TSandboxEngine::Server(std::u16string_view dataSource) {
     const auto folder = ServerFolder(dataSource);
-    if (folder.empty() || !std::filesystem::is_directory(folder))
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error))
         throw Exception(NoServer);
     return OpenServer(folder);
 }

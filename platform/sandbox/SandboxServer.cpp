@@ -11,7 +11,11 @@ constexpr std::u16string_view CatalogueFile = u"catalogue.sqlite";
 constexpr unsigned cLoginHashIterations = 4096;
 
 std::filesystem::path Prepared(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder / "Data");
+    std::error_code error;
+    std::filesystem::create_directories(folder / "Data", error);
+    if (error)
+        throw Exception(u"Cannot create the server folder '" + (folder / "Data").u16string() +
+                        u"': " + Utf8ToText(error.message()));
     return folder / CatalogueFile;
 }
 

@@ -8,7 +8,8 @@
 
 std::optional<TSandboxLogin> ReadInitialLogin(const std::filesystem::path& dataRoot) {
     const auto file = dataRoot / sSandboxSettingsFile;
-    if (!std::filesystem::exists(file))
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
         return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in)

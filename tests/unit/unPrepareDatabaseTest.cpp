@@ -215,6 +215,14 @@ TEST_F(PrepareDatabaseTest, ACreateErrorIsShownAsItIs) {
     EXPECT_GT(PanelPaints(), 0);
     EXPECT_FALSE(Page->pnlCreating.Visible);
     EXPECT_EQ(MachineValue(u"DBSvr"), u"(none)");
+
+    // A folder the file system cannot even look up is reported the same way.
+    Boxes.Clear();
+    Fields.sPath = Temp / std::u16string(300, u'x');
+    EXPECT_FALSE(Prepare());
+    ASSERT_EQ(Boxes.Shown().size(), 1u);
+    EXPECT_TRUE(Boxes.Shown()[0].Text.starts_with(u"Directory lookup for the file \""));
+    EXPECT_FALSE(Page->pnlCreating.Visible);
 }
 
 TEST_F(PrepareDatabaseTest, OddNamesAndPasswordsWorkAndInjectNothing) {
