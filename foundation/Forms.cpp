@@ -185,7 +185,7 @@ void TApplication::Idle() {
     Guard(handler);
 }
 
-void TApplication::Guard(const std::function<void()>& handler) {
+void TApplication::Guard(std::function<void()> handler) {
     try {
         handler();
     } catch (const ERendererStopped&) {
@@ -199,7 +199,12 @@ void TApplication::Guard(const std::function<void()>& handler) {
 }
 
 void TApplication::ShowException(const std::u16string& message) {
-    Port<IMessageBoxes>().Show(message, Title, MB_OK | MB_ICONERROR);
+    // Called while an event is being dispatched: an error box that cannot be shown must not
+    // unwind through the system's frames.
+    try {
+        Port<IMessageBoxes>().Show(message, Title, MB_OK | MB_ICONERROR);
+    } catch (const Exception&) {
+    }
 }
 
 void TApplication::Reset() {

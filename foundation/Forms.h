@@ -100,8 +100,9 @@ public:
     bool Terminated() const { return FTerminated; }
 
     // Runs an event handler; an error escaping it ends it and is shown in the default error
-    // box (a silent EAbort is not shown), and the program goes on.
-    void Guard(const std::function<void()>& handler);
+    // box (a silent EAbort is not shown), and the program goes on. The handler is run from a
+    // copy of its own, so that it may replace or clear the event it was given by.
+    void Guard(std::function<void()> handler);
     void ShowException(const std::u16string& message);
 
     // Forgets a termination, the idle handler and the main form, for a new run.

@@ -58,8 +58,9 @@ TButton::TButton(TWinControl* parent, std::u16string_view name, int left, int to
 void TButton::Click() {
     if (TForm* form = ParentForm())
         form->ModalResult = ModalResult;
-    if (OnClick)
-        OnClick();
+    // From a copy: the handler may replace or clear the event while it runs.
+    if (const TNotifyEvent handler = OnClick)
+        handler();
 }
 
 void TButton::FillState(TWidgetState& state) const {

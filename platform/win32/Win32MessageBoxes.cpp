@@ -9,7 +9,9 @@
 
 int TWin32MessageBoxes::Show(std::u16string_view text, std::u16string_view title, unsigned flags) {
     HWND owner = GetActiveWindow();
-    const TDisabledWindows disabled(nullptr);
+    // The box disables and enables its owner itself, in the order that hands activation back to
+    // it; the program's other windows are ours to disable.
+    const TDisabledWindows disabled(owner);
     const int answer = MessageBoxW(owner, W(std::u16string(text)), W(std::u16string(title)), flags);
     if (answer <= 0)
         throw Exception(LastErrorText(u"Cannot show the message box", title));

@@ -116,6 +116,27 @@ TEST_F(Forms, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(Boxes.Shown()[1].Text, u"out of range");
 }
 
+TEST_F(Forms, AHandlerMayReplaceTheEventItRunsFrom) {
+    const std::u16string note(64, u'x'); // long enough to live on the heap with its closure
+    std::u16string seenByTimer, seenByButton;
+    Probe->Timer1.OnTimer = [this, note, &seenByTimer] {
+        Probe->Timer1.OnTimer = nullptr;
+        Probe->Timer1.Enabled = false;
+        seenByTimer = note;
+    };
+    Probe->btnAction.OnClick = [this, note, &seenByButton] {
+        Probe->btnAction.OnClick = [] {};
+        seenByButton = note;
+    };
+    Probe->Timer1.Enabled = true;
+    Renderer.Wait(1000);
+    Renderer.Click(u"frmProbe", u"btnAction");
+    Renderer.Click(u"frmProbe", u"btnNo");
+    EXPECT_EQ(Probe->ShowModal(), mrNo);
+    EXPECT_EQ(seenByTimer, note);
+    EXPECT_EQ(seenByButton, note);
+}
+
 TEST_F(Forms, TimersRunOnTheClockAlsoWhileAModalFormWaits) {
     int ticks = 0;
     Probe->Tick = [&] { ++ticks; };
