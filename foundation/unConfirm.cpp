@@ -28,6 +28,11 @@ void TfrmConfirm::DoIdle() {
 }
 
 void TfrmConfirm::btnOKClick() {
+    // A key typed after the idle check enabled OK, and pressed with it, confirms nothing.
+    if (edConfirmMsg.Text != u"OK") {
+        btnOK.Enabled = false;
+        return;
+    }
     TfrmFormBase::btnOKClick();
     ModalResult = mrOk;
 }

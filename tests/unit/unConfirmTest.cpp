@@ -180,6 +180,19 @@ TEST_F(DialogFrame, OnlyTypingExactlyOkEnablesOk) {
               5);
 }
 
+TEST_F(DialogFrame, OkConfirmsOnlyWhatIsTypedWhenItIsPressed) {
+    const auto frm = CreateForm<TfrmConfirm>();
+    frm->edConfirmMsg.Text = u"OK";
+    frm->DoIdle();
+    frm->edConfirmMsg.Text = u"OKx"; // typed before the next idle moment
+    frm->btnOK.Click();
+    EXPECT_EQ(frm->ModalResult, mrNone);
+    EXPECT_FALSE(frm->btnOK.Enabled);
+    frm->edConfirmMsg.Text = u"OK";
+    frm->btnOK.Click();
+    EXPECT_EQ(frm->ModalResult, mrOk);
+}
+
 TEST_F(DialogFrame, EscapeAndCancelGiveCancel) {
     Renderer.Type(u"frmConfirm", u"edConfirmMsg", u"OK");
     Renderer.Press(u"frmConfirm", TDialogKey::Escape);
