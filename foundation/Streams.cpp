@@ -74,5 +74,7 @@ TBytes LoadFileBytes(std::u16string_view fileName) {
 }
 
 void SaveFileBytes(std::u16string_view fileName, const TBytes& bytes) {
-    Port<IFileSystem>().Create(fileName)->Write(bytes.data(), bytes.size());
+    auto file = Port<IFileSystem>().Create(fileName);
+    file->Write(bytes.data(), bytes.size());
+    file->Close();
 }

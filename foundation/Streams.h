@@ -18,6 +18,9 @@ public:
     virtual std::int64_t Size() const = 0;
     // Cuts or extends the stream; the position stays where it is unless it is now past the end.
     virtual void SetSize(std::int64_t size) = 0;
+    // Ends the use of the stream, storing what it still holds back; raises an error when that
+    // fails. Whoever writes a file closes it so: a failure found on destruction would be lost.
+    virtual void Close() {}
 
     // Reads exactly count bytes or raises "Stream read error".
     void ReadBuffer(void* buffer, std::size_t count);

@@ -128,6 +128,7 @@ void UnpackBundle(std::u16string_view bundleFile, std::u16string_view targetFold
         auto file = Port<IFileSystem>().Create(folder + name);
         bundle->ReadBuffer(length, sizeof length);
         file->CopyFrom(*bundle, Le32(length));
+        file->Close();
     }
 }
 

@@ -27,6 +27,16 @@ const wchar_t* StateText(DWORD state) {
     }
 }
 
+// Starting needs a right that a user without elevation lacks: it is asked for only here, so
+// such a user still sees the services' states.
+bool StartStoppedService(SC_HANDLE manager, const wchar_t* name) {
+    SC_HANDLE service = OpenServiceW(manager, name, SERVICE_START);
+    const bool started = service && StartServiceW(service, 0, nullptr);
+    if (service)
+        CloseServiceHandle(service);
+    return started;
+}
+
 // For every service: its state, or "not installed"; with start set, stopped ones are started.
 std::wstring ServiceReport(bool start) {
     std::wstring report;
@@ -34,12 +44,11 @@ std::wstring ServiceReport(bool start) {
     for (const wchar_t* name : Services) {
         report += name;
         report += L": ";
-        SC_HANDLE service =
-            manager ? OpenServiceW(manager, name, SERVICE_QUERY_STATUS | SERVICE_START) : nullptr;
+        SC_HANDLE service = manager ? OpenServiceW(manager, name, SERVICE_QUERY_STATUS) : nullptr;
         SERVICE_STATUS status{};
         if (service && QueryServiceStatus(service, &status)) {
             if (start && status.dwCurrentState == SERVICE_STOPPED &&
-                StartServiceW(service, 0, nullptr))
+                StartStoppedService(manager, name))
                 status.dwCurrentState = SERVICE_START_PENDING;
             report += StateText(status.dwCurrentState);
         } else {

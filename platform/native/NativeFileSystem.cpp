@@ -7,14 +7,23 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
+std::u16string ErrorText(std::u16string_view what, std::u16string_view path) {
+    return std::u16string(what) + u" " + std::u16string(path) + u": " +
+           Utf8ToText(std::strerror(errno));
+}
 
 // A file opened with the C library; large files are addressed with 64-bit offsets.
 class TStdFileStream : public TStream {
 public:
     TStdFileStream(std::FILE* file, std::u16string name) : FFile(file), FName(std::move(name)) {}
-    ~TStdFileStream() override { std::fclose(FFile); }
+    ~TStdFileStream() override {
+        if (FFile)
+            std::fclose(FFile);
+    }
 
     std::size_t Read(void* buffer, std::size_t count) override {
         return std::fread(buffer, 1, count, FFile);
@@ -37,16 +46,17 @@ public:
         if (ftruncate(fileno(FFile), size) != 0)
             throw Exception(u"Cannot resize file " + FName);
     }
+    // Written bytes wait in the C library's buffer, so a full disk may show only here: fclose
+    // writes them out and reports that failure as its own.
+    void Close() override {
+        if (std::fclose(std::exchange(FFile, nullptr)) != 0)
+            throw Exception(ErrorText(u"Cannot write file", FName));
+    }
 
 private:
     std::FILE* FFile;
     std::u16string FName;
 };
-
-std::u16string ErrorText(std::u16string_view what, std::u16string_view path) {
-    return std::u16string(what) + u" " + std::u16string(path) + u": " +
-           Utf8ToText(std::strerror(errno));
-}
 
 // The file system's "read-only" attribute is the owner's missing write permission.
 bool IsReadOnly(const std::filesystem::file_status& status) {

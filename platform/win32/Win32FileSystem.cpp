@@ -5,12 +5,17 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace {
 
 class THandleStream : public TStream {
 public:
     THandleStream(HANDLE handle, std::u16string name) : FHandle(handle), FName(std::move(name)) {}
-    ~THandleStream() override { CloseHandle(FHandle); }
+    ~THandleStream() override {
+        if (FHandle != INVALID_HANDLE_VALUE)
+            CloseHandle(FHandle);
+    }
 
     std::size_t Read(void* buffer, std::size_t count) override {
         std::size_t total = 0;
@@ -47,6 +52,11 @@ public:
         if (!SetEndOfFile(FHandle))
             throw Exception(LastErrorText(u"Cannot resize file", FName));
         Seek(std::min(here, size), FILE_BEGIN);
+    }
+    // The system may still be writing what it took (a network share): its failure shows here.
+    void Close() override {
+        if (!CloseHandle(std::exchange(FHandle, INVALID_HANDLE_VALUE)))
+            throw Exception(LastErrorText(u"Cannot write file", FName));
     }
 
 private:

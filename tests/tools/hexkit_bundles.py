@@ -69,6 +69,39 @@ class HexkitFiles(HexkitCase):
         self.assertIn(b"missing", result.stderr)
         self.assertEqual(run("bundle", "create", self.path("b.bin")).returncode, 2)
         self.assertEqual(run("bundle", "frob").returncode, 2)
+        self.write("Straße.dat", b"3")
+        result = run("bundle", "create", self.path("b.bin"), self.path("Straße.dat"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("Straße.dat: the name cannot be written in code page 936".encode(), result.stderr)
+
+    def test_bundle_create_writes_nothing_until_every_file_is_read(self):
+        self.write("a.dat", b"1")
+        self.assertEqual(run("bundle", "create", self.path("b.bin"), self.path("a.dat")).returncode, 0)
+        earlier = self.read("b.bin")
+        result = run("bundle", "create", self.path("b.bin"), self.path("a.dat"), self.path("missing"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"missing", result.stderr)
+        self.assertEqual(self.read("b.bin"), earlier)
+        result = run("bundle", "create", self.path("new.bin"), self.path("a.dat"), self.path("missing"))
+        self.assertEqual(result.returncode, 1)
+        self.assertFalse(os.path.exists(self.path("new.bin")))
+
+    def test_bundle_create_refuses_to_bundle_itself(self):
+        self.write("a.dat", b"1")
+        self.assertEqual(run("bundle", "create", self.path("all.bnd"), self.path("a.dat")).returncode, 0)
+        earlier = self.read("all.bnd")
+        for out in (self.path("all.bnd"), os.path.join(self.dir.name, ".", "x", "..", "ALL.BND")):
+            result = run("bundle", "create", out, self.path("a.dat"), self.path("all.bnd"))
+            self.assertEqual(result.returncode, 1, out)
+            self.assertIn(b"all.bnd", result.stderr)
+            self.assertEqual(self.read("all.bnd"), earlier)
+        cwd = os.getcwd()
+        os.chdir(self.dir.name)
+        self.addCleanup(os.chdir, cwd)
+        result = run("bundle", "create", "all.bnd", *sorted(os.listdir(".")))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"all.bnd", result.stderr)
+        self.assertEqual(self.read("all.bnd"), earlier)
 
     def test_base64_files_use_76_columns_and_skip_noise(self):
         data = bytes(range(256)) * 3
@@ -94,6 +127,20 @@ class HexkitFiles(HexkitCase):
         self.assertEqual(run("base64", "rot13").returncode, 2)
         self.assertEqual(run("base64", "encode", "only-one").returncode, 2)
         self.assertIn(b"hexkit base64 encode|decode", run("--help").stdout)
+
+    def test_base64_text_outside_the_code_page_is_refused(self):
+        result = run("base64", "encode", "--text", "Straße 1")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('"Straße 1" cannot be written in code page 936'.encode(), result.stderr)
+        self.assertEqual(result.stdout, b"")
+
+    @unittest.skipUnless(os.path.exists("/dev/full"), "this machine has no /dev/full")
+    def test_base64_to_a_full_disk_fails(self):
+        self.write("a.txt", b"text")
+        result = run("base64", "encode", self.path("a.txt"), "/dev/full")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"Cannot write file /dev/full", result.stderr)
+        self.assertEqual(result.stdout, b"")
 
 
 if __name__ == "__main__":

@@ -37,6 +37,13 @@ class HexkitContainers(HexkitCase):
         self.assertEqual(fields["nested-container"], "no")
         self.assertEqual(fields["first-bytes"], "68 65 6c 6c 6f")
 
+    def test_a_tag_outside_the_code_page_is_refused(self):
+        self.write("in.bin", b"hello")
+        result = run("pack", "--tag", "Straße", self.path("in.bin"), self.path("t.dat"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('"Straße" cannot be written in code page 936', result.stderr)
+        self.assertFalse(os.path.exists(self.path("t.dat")))
+
     def test_inspect_sees_a_container_inside_a_container(self):
         self.write("in.bin", b"x" * 1000)
         run("pack", self.path("in.bin"), self.path("inner.dat"))
@@ -60,6 +67,14 @@ class HexkitContainers(HexkitCase):
         help_text = run("--help")
         self.assertEqual(help_text.returncode, 0)
         self.assertIn("hexkit pack", help_text.stdout)
+
+    @unittest.skipUnless(os.path.exists("/dev/full"), "this machine has no /dev/full")
+    def test_a_full_disk_fails_the_pack(self):
+        self.write("in.bin", b"x" * 100)
+        result = run("pack", self.path("in.bin"), "/dev/full")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("Cannot write file /dev/full", result.stderr)
+        self.assertEqual(result.stdout, "")
 
 
 if __name__ == "__main__":

@@ -134,3 +134,17 @@ TEST_F(FileSystem, MasksMatchNamesWithoutRegardToCase) {
     EXPECT_TRUE(entries[0].Attr & faDirectory);
     EXPECT_TRUE(Files.FindFiles(Temp / u"missing\\*").empty());
 }
+
+TEST_F(FileSystem, AWriteTheDiskCannotTakeRaisesAnError) {
+    // Every write to /dev/full fails as on a full disk. A few bytes wait in a buffer, so the
+    // failure may show only when the file is closed.
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "this machine has no /dev/full";
+    try {
+        SaveFileBytes(u"/dev/full", TBytes(10, 1));
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(StartsText(u"Cannot write file /dev/full", e.Message()))
+            << TextToUtf8(e.Message());
+    }
+}

@@ -21,17 +21,17 @@ int FromFiles(bool encode, const TArgs& args, std::ostream& out) {
     return 0;
 }
 
-// A text on the command line, turned into the ANSI code page as the programs do; the lines of
-// the Base64 form are printed one per line.
+// A text on the command line, turned into the ANSI code page as the programs do (a character
+// outside it is refused); the lines of the Base64 form are printed one per line.
 int FromCommandLine(bool encode, const std::u16string& text, const TArgs& rest, std::ostream& out) {
     ExpectArgs(rest, 0);
-    const std::u16string result = encode ? EncodeBase64(text) : DecodeBase64(text);
-    if (encode) {
-        const std::u16string lines = StringReplace(result, u"\r\n", u"\n");
-        out << Utf8(lines) << (lines.empty() || lines.back() != u'\n' ? "\n" : "");
-    } else {
-        out << Utf8(result) << "\n";
+    if (!encode) {
+        out << Utf8(DecodeBase64(text)) << "\n";
+        return 0;
     }
+    const std::string base64 = EncodeBase64Bytes(ExactAnsi(text, u"the text \"" + text + u"\""));
+    const std::u16string lines = StringReplace(Utf8ToText(base64), u"\r\n", u"\n");
+    out << Utf8(lines) << (lines.empty() || lines.back() != u'\n' ? "\n" : "");
     return 0;
 }
 

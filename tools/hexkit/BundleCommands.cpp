@@ -6,6 +6,7 @@
 #include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"
 
+#include <filesystem>
 #include <limits>
 #include <set>
 
@@ -26,17 +27,39 @@ void PutLe32(TStream& out, std::uint64_t value) {
 // The entry name of a file: its name without folder, in the ANSI code page, as the installer
 // reads it back.
 std::string EntryName(const std::u16string& file) {
-    const std::u16string name = BaseName(file);
-    const std::string ansi = TextToAnsi(name);
-    if (name.empty() || AnsiToText(ansi) != name)
-        throw Exception(file + u": the name cannot be written in code page " +
-                        IntToStr(AnsiCodePage()));
+    const std::u16string what = file + u": the name";
+    const std::string ansi = ExactAnsi(BaseName(file), what);
+    if (ansi.empty())
+        throw Exception(what + u" is empty");
     if (ansi.size() > BUNDLE_MAX_NAME_LENGTH)
         throw Exception(file + u": the name is longer than " + IntToStr(BUNDLE_MAX_NAME_LENGTH) +
                         u" bytes");
     return ansi;
 }
 
+// Two paths that name one file once made absolute and plain, letter case ignored as Windows
+// does.
+bool SamePath(std::u16string_view a, std::u16string_view b) {
+    const auto plain = [](std::u16string_view path) {
+        const std::filesystem::path given(StringReplace(path, u"\\", u"/"));
+        return std::filesystem::absolute(given).lexically_normal().u16string();
+    };
+    return SameText(plain(a), plain(b));
+}
+
+void PutEntry(TStream& bundle, const std::u16string& file) {
+    const std::string name = EntryName(file);
+    auto source = Port<IFileSystem>().OpenRead(file);
+    if (source->Size() > std::numeric_limits<std::uint32_t>::max())
+        throw Exception(file + u": larger than a bundle entry can hold");
+    PutLe32(bundle, name.size());
+    bundle.Write(name.data(), name.size());
+    PutLe32(bundle, static_cast<std::uint64_t>(source->Size()));
+    bundle.CopyFrom(*source, source->Size());
+}
+
+// The bundle is made whole in memory and written once: a file that cannot be read leaves an
+// earlier bundle of that name as it was.
 int Create(const TArgs& args, std::ostream& out) {
     if (args.size() < 2)
         throw EUsage(u"expected the bundle and at least one file");
@@ -44,19 +67,14 @@ int Create(const TArgs& args, std::ostream& out) {
     for (std::size_t i = 1; i < args.size(); ++i)
         if (!names.insert(UpperCase(BaseName(args[i]))).second)
             throw EUsage(u"two files are named " + BaseName(args[i]));
-    auto& files = Port<IFileSystem>();
-    auto bundle = files.Create(args[0]);
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string name = EntryName(args[i]);
-        auto source = files.OpenRead(args[i]);
-        if (source->Size() > std::numeric_limits<std::uint32_t>::max())
-            throw Exception(args[i] + u": larger than a bundle entry can hold");
-        PutLe32(*bundle, name.size());
-        bundle->Write(name.data(), name.size());
-        PutLe32(*bundle, static_cast<std::uint64_t>(source->Size()));
-        bundle->CopyFrom(*source, source->Size());
-    }
-    out << "bundled " << args.size() - 1 << " file(s) into " << bundle->Size() << " bytes\n";
+    for (std::size_t i = 1; i < args.size(); ++i)
+        if (SamePath(args[0], args[i]))
+            throw Exception(args[i] + u": the bundle being written cannot be one of its files");
+    TMemoryStream bundle;
+    for (std::size_t i = 1; i < args.size(); ++i)
+        PutEntry(bundle, args[i]);
+    SaveFileBytes(args[0], bundle.Bytes());
+    out << "bundled " << args.size() - 1 << " file(s) into " << bundle.Size() << " bytes\n";
     return 0;
 }
 

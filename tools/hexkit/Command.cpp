@@ -44,3 +44,11 @@ void ExpectArgs(const TArgs& args, std::size_t count) {
 std::string Utf8(std::u16string_view text) {
     return TextToUtf8(text);
 }
+
+std::string ExactAnsi(std::u16string_view text, std::u16string_view what) {
+    std::string ansi = TextToAnsi(text);
+    if (AnsiToText(ansi) != text)
+        throw Exception(std::u16string(what) + u" cannot be written in code page " +
+                        IntToStr(AnsiCodePage()));
+    return ansi;
+}

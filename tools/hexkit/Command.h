@@ -34,3 +34,7 @@ bool TakeOption(TArgs& args, std::u16string_view name, std::u16string& value);
 // Raises EUsage unless exactly count positional arguments remain.
 void ExpectArgs(const TArgs& args, std::size_t count);
 std::string Utf8(std::u16string_view text);
+// The text in the system ANSI code page, as the programs will read it back; raises an error
+// "<what> cannot be written in code page N" when a character of it is not in that code page
+// (the conversion would turn it into "?").
+std::string ExactAnsi(std::u16string_view text, std::u16string_view what);

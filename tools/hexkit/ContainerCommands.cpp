@@ -26,7 +26,7 @@ int Pack(const TArgs& given, std::ostream& out) {
     ExpectArgs(args, 2);
     TMemoryStream source(LoadFileBytes(args[0]));
     TMemoryStream target;
-    const std::string ansiTag = TextToAnsi(tag);
+    const std::string ansiTag = ExactAnsi(tag, u"the tag \"" + tag + u"\"");
     ZipStream(source, target, tagged ? std::optional<std::string_view>(ansiTag) : std::nullopt);
     SaveFileBytes(args[1], target.Bytes());
     out << "packed " << source.Size() << " bytes into " << target.Size() << " bytes\n";
