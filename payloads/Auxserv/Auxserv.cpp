@@ -4,6 +4,7 @@
 #include "ComServer.h"
 
 const TComponentClass cComponentClasses[] = {
-    {L"" AUXSERV_PROGID, L"" AUXSERV_CLSID, L"Auxserv auxiliary service object"},
+    {L"" AUXSERV_PROGID, L"" AUXSERV_CLSID, L"{" AUXSERV_DISPATCH_IID "}",
+     L"Auxserv auxiliary service object"},
 };
 const unsigned cComponentClassCount = sizeof cComponentClasses / sizeof cComponentClasses[0];

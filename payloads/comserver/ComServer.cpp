@@ -3,6 +3,8 @@
 #include <oleauto.h>
 #include <olectl.h>
 
+#include <cwchar>
+#include <new>
 #include <string>
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -14,52 +16,71 @@ LONG gLocks = 0;
 
 constexpr DISPID cPingId = 1;
 
-// Reference counting and QueryInterface for an object of one interface; every live object
-// keeps the library loaded.
-template <class TInterface> class TComObject : public TInterface {
+bool IsGuid(REFGUID guid, const wchar_t* text) {
+    GUID parsed;
+    return SUCCEEDED(IIDFromString(text, &parsed)) && IsEqualGUID(parsed, guid);
+}
+
+// The full path of this library, or nothing.
+std::wstring ModulePath() {
+    wchar_t path[MAX_PATH];
+    const DWORD length =
+        GetModuleFileNameW(reinterpret_cast<HMODULE>(&__ImageBase), path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    return std::wstring(path, length);
+}
+
+// The type library embedded in this library, not registered by loading it.
+HRESULT LoadOwnTypeLib(const std::wstring& module, ITypeLib** library) {
+    if (module.empty())
+        return TYPE_E_CANTLOADLIBRARY;
+    return LoadTypeLibEx(module.c_str(), REGKIND_NONE, library);
+}
+
+// An object that answers Ping through IDispatch and can be aggregated. Its own IUnknown
+// (FInner) counts the references and answers QueryInterface; the IDispatch it hands out passes
+// both to the controlling unknown, which is the outer object's when aggregated and FInner
+// otherwise.
+class TComponent final : public IDispatch {
 public:
-    explicit TComObject(REFIID iid) : FIid(iid) { InterlockedIncrement(&gLocks); }
-    virtual ~TComObject() { InterlockedDecrement(&gLocks); }
+    TComponent(const TComponentClass& componentClass, IUnknown* outer)
+        : FInner(*this), FOuter(outer ? outer : &FInner), FClass(componentClass) {
+        InterlockedIncrement(&gLocks);
+    }
+    ~TComponent() { InterlockedDecrement(&gLocks); }
+
+    IUnknown* Inner() { return &FInner; }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, FIid)) {
-            *object = static_cast<TInterface*>(this);
-            this->AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
+        return FOuter->QueryInterface(riid, object);
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&FReferences); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&FReferences);
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-private:
-    const IID& FIid;
-    LONG FReferences = 1;
-};
-
-class TComponent : public TComObject<IDispatch> {
-public:
-    explicit TComponent(const TComponentClass& componentClass)
-        : TComObject(IID_IDispatch), FClass(componentClass) {}
+    ULONG STDMETHODCALLTYPE AddRef() override { return FOuter->AddRef(); }
+    ULONG STDMETHODCALLTYPE Release() override { return FOuter->Release(); }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         if (!count)
             return E_POINTER;
-        *count = 0;
+        *count = 1;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
-        if (info)
-            *info = nullptr;
-        return DISP_E_BADINDEX;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+        if (!info)
+            return E_POINTER;
+        *info = nullptr;
+        if (index != 0)
+            return DISP_E_BADINDEX;
+        IID iid;
+        HRESULT result = IIDFromString(FClass.Interface, &iid);
+        if (FAILED(result))
+            return result;
+        ITypeLib* library = nullptr;
+        result = LoadOwnTypeLib(ModulePath(), &library);
+        if (FAILED(result))
+            return result;
+        result = library->GetTypeInfoOfGuid(iid, info);
+        library->Release();
+        return result;
     }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                             DISPID* ids) override {
@@ -91,25 +112,82 @@ public:
     }
 
 private:
+    // The non-delegating IUnknown, which owns the object.
+    class TInner final : public IUnknown {
+    public:
+        explicit TInner(TComponent& owner) : FOwner(owner) {}
+
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+            if (!object)
+                return E_POINTER;
+            if (IsEqualIID(riid, IID_IUnknown))
+                *object = static_cast<IUnknown*>(this);
+            else if (IsEqualIID(riid, IID_IDispatch) || IsGuid(riid, FOwner.FClass.Interface))
+                *object = static_cast<IDispatch*>(&FOwner);
+            else {
+                *object = nullptr;
+                return E_NOINTERFACE;
+            }
+            static_cast<IUnknown*>(*object)->AddRef();
+            return S_OK;
+        }
+        ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&FReferences); }
+        ULONG STDMETHODCALLTYPE Release() override {
+            const LONG left = InterlockedDecrement(&FReferences);
+            if (left == 0)
+                delete &FOwner;
+            return left;
+        }
+
+    private:
+        TComponent& FOwner;
+        LONG FReferences = 1;
+    };
+
+    TInner FInner;
+    IUnknown* const FOuter;
     const TComponentClass& FClass;
 };
 
-class TClassFactory : public TComObject<IClassFactory> {
+class TClassFactory final : public IClassFactory {
 public:
-    explicit TClassFactory(const TComponentClass& componentClass)
-        : TComObject(IID_IClassFactory), FClass(componentClass) {}
+    explicit TClassFactory(const TComponentClass& componentClass) : FClass(componentClass) {
+        InterlockedIncrement(&gLocks);
+    }
+    ~TClassFactory() { InterlockedDecrement(&gLocks); }
 
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        if (!object)
+            return E_POINTER;
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) {
+            *object = static_cast<IClassFactory*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&FReferences); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG left = InterlockedDecrement(&FReferences);
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    // An outer object may only ask for the inner IUnknown, as COM's aggregation rules say.
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
         if (!object)
             return E_POINTER;
         *object = nullptr;
-        if (outer)
+        if (outer && !IsEqualIID(riid, IID_IUnknown))
             return CLASS_E_NOAGGREGATION;
-        auto* component = new (std::nothrow) TComponent(FClass);
+        auto* component = new (std::nothrow) TComponent(FClass, outer);
         if (!component)
             return E_OUTOFMEMORY;
-        const HRESULT result = component->QueryInterface(riid, object);
-        component->Release();
+        IUnknown* inner = component->Inner();
+        const HRESULT result = inner->QueryInterface(riid, object);
+        inner->Release();
         return result;
     }
     HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
@@ -122,7 +200,14 @@ public:
 
 private:
     const TComponentClass& FClass;
+    LONG FReferences = 1;
 };
+
+std::wstring GuidText(REFGUID guid) {
+    wchar_t text[40];
+    StringFromGUID2(guid, text, 40);
+    return text;
+}
 
 LONG SetKeyValue(const std::wstring& key, const wchar_t* name, const std::wstring& value) {
     HKEY handle = nullptr;
@@ -136,12 +221,14 @@ LONG SetKeyValue(const std::wstring& key, const wchar_t* name, const std::wstrin
     return status;
 }
 
-LONG RegisterClass(const TComponentClass& c, const std::wstring& module) {
+LONG RegisterClass(const TComponentClass& c, const std::wstring& module,
+                   const std::wstring& libraryId) {
     const std::wstring clsidKey = std::wstring(L"CLSID\\") + c.CLSID;
     for (LONG status : {SetKeyValue(clsidKey, nullptr, c.Name),
                         SetKeyValue(clsidKey + L"\\InprocServer32", nullptr, module),
                         SetKeyValue(clsidKey + L"\\InprocServer32", L"ThreadingModel", L"Both"),
                         SetKeyValue(clsidKey + L"\\ProgID", nullptr, c.ProgID),
+                        SetKeyValue(clsidKey + L"\\TypeLib", nullptr, libraryId),
                         SetKeyValue(c.ProgID, nullptr, c.Name),
                         SetKeyValue(std::wstring(c.ProgID) + L"\\CLSID", nullptr, c.CLSID)})
         if (status != ERROR_SUCCESS)
@@ -154,6 +241,72 @@ LONG DeleteTree(const std::wstring& key) {
     return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : status;
 }
 
+// The ProgID key is one for the 32-bit and the 64-bit registry views: it goes only while it
+// still names this class, so that the other view's library keeps it.
+LONG DeleteProgID(const TComponentClass& c) {
+    wchar_t clsid[40];
+    DWORD size = sizeof clsid;
+    const LONG status =
+        RegGetValueW(HKEY_CLASSES_ROOT, (std::wstring(c.ProgID) + L"\\CLSID").c_str(), nullptr,
+                     RRF_RT_REG_SZ, nullptr, clsid, &size);
+    if (status == ERROR_FILE_NOT_FOUND || status == ERROR_MORE_DATA)
+        return ERROR_SUCCESS;
+    if (status != ERROR_SUCCESS)
+        return status;
+    CLSID named;
+    if (FAILED(CLSIDFromString(clsid, &named)) || !IsGuid(named, c.CLSID))
+        return ERROR_SUCCESS;
+    return DeleteTree(c.ProgID);
+}
+
+HRESULT RegisterOwnTypeLib(const std::wstring& module, std::wstring& libraryId) {
+    ITypeLib* library = nullptr;
+    HRESULT result = LoadOwnTypeLib(module, &library);
+    if (FAILED(result))
+        return result;
+    TLIBATTR* attributes = nullptr;
+    result = library->GetLibAttr(&attributes);
+    if (SUCCEEDED(result)) {
+        libraryId = GuidText(attributes->guid);
+        library->ReleaseTLibAttr(attributes);
+        result = RegisterTypeLib(library, const_cast<OLECHAR*>(module.c_str()), nullptr);
+    }
+    library->Release();
+    return result;
+}
+
+// Whether the type library is registered for the bitness it was built for.
+bool IsRegistered(const TLIBATTR& attributes) {
+    wchar_t key[128];
+    swprintf(key, 128, L"TypeLib\\%ls\\%x.%x\\%lx\\%ls", GuidText(attributes.guid).c_str(),
+             attributes.wMajorVerNum, attributes.wMinorVerNum,
+             static_cast<unsigned long>(attributes.lcid),
+             attributes.syskind == SYS_WIN64 ? L"win64" : L"win32");
+    HKEY handle = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key, 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(handle);
+    return true;
+}
+
+HRESULT UnregisterOwnTypeLib(const std::wstring& module) {
+    ITypeLib* library = nullptr;
+    HRESULT result = LoadOwnTypeLib(module, &library);
+    if (FAILED(result))
+        return result;
+    TLIBATTR* attributes = nullptr;
+    result = library->GetLibAttr(&attributes);
+    if (SUCCEEDED(result)) {
+        if (IsRegistered(*attributes))
+            result =
+                UnRegisterTypeLib(attributes->guid, attributes->wMajorVerNum,
+                                  attributes->wMinorVerNum, attributes->lcid, attributes->syskind);
+        library->ReleaseTLibAttr(attributes);
+    }
+    library->Release();
+    return result;
+}
+
 } // namespace
 
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* object) {
@@ -161,9 +314,7 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* object) {
         return E_POINTER;
     *object = nullptr;
     for (unsigned i = 0; i < cComponentClassCount; ++i) {
-        CLSID known;
-        if (FAILED(CLSIDFromString(cComponentClasses[i].CLSID, &known)) ||
-            !IsEqualCLSID(known, clsid))
+        if (!IsGuid(clsid, cComponentClasses[i].CLSID))
             continue;
         auto* factory = new (std::nothrow) TClassFactory(cComponentClasses[i]);
         if (!factory)
@@ -180,13 +331,12 @@ STDAPI DllCanUnloadNow() {
 }
 
 STDAPI DllRegisterServer() {
-    wchar_t module[MAX_PATH];
-    const DWORD length =
-        GetModuleFileNameW(reinterpret_cast<HMODULE>(&__ImageBase), module, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return SELFREG_E_CLASS;
+    const std::wstring module = ModulePath();
+    std::wstring libraryId;
+    if (FAILED(RegisterOwnTypeLib(module, libraryId)))
+        return SELFREG_E_TYPELIB;
     for (unsigned i = 0; i < cComponentClassCount; ++i)
-        if (RegisterClass(cComponentClasses[i], module) != ERROR_SUCCESS)
+        if (RegisterClass(cComponentClasses[i], module, libraryId) != ERROR_SUCCESS)
             return SELFREG_E_CLASS;
     return S_OK;
 }
@@ -196,8 +346,10 @@ STDAPI DllUnregisterServer() {
     for (unsigned i = 0; i < cComponentClassCount; ++i) {
         const auto& c = cComponentClasses[i];
         if (DeleteTree(std::wstring(L"CLSID\\") + c.CLSID) != ERROR_SUCCESS ||
-            DeleteTree(c.ProgID) != ERROR_SUCCESS)
+            DeleteProgID(c) != ERROR_SUCCESS)
             result = SELFREG_E_CLASS;
     }
+    if (FAILED(UnregisterOwnTypeLib(ModulePath())))
+        result = SELFREG_E_TYPELIB;
     return result;
 }

@@ -1,14 +1,16 @@
 #pragma once
-// An in-process COM server: the library lists its classes; this part serves their class
-// objects, registers and unregisters them, and tells when the library may be unloaded. Each
-// object answers the late-bound method "Ping" with its ProgID.
+// An in-process COM server: the library lists its classes and embeds their type library as
+// resource 1; this part serves their class objects, registers and unregisters them with the
+// type library, and tells when the library may be unloaded. Each object answers the late-bound
+// method "Ping" with its ProgID and can be aggregated, as pooled COM+ objects must be.
 
 #include <windows.h>
 
 struct TComponentClass {
     const wchar_t* ProgID;
-    const wchar_t* CLSID; // in braces
-    const wchar_t* Name;  // the class's registered name
+    const wchar_t* CLSID;     // in braces
+    const wchar_t* Interface; // the IID of its dispinterface in the type library, in braces
+    const wchar_t* Name;      // the class's registered name
 };
 
 // Supplied by each library.
