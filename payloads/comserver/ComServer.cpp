@@ -259,7 +259,8 @@ LONG DeleteProgID(const TComponentClass& c) {
     return DeleteTree(c.ProgID);
 }
 
-HRESULT RegisterOwnTypeLib(const std::wstring& module, std::wstring& libraryId) {
+// Runs the action with the library's own type library and its attributes.
+template <class TAction> HRESULT WithOwnTypeLib(const std::wstring& module, TAction action) {
     ITypeLib* library = nullptr;
     HRESULT result = LoadOwnTypeLib(module, &library);
     if (FAILED(result))
@@ -267,12 +268,18 @@ HRESULT RegisterOwnTypeLib(const std::wstring& module, std::wstring& libraryId) 
     TLIBATTR* attributes = nullptr;
     result = library->GetLibAttr(&attributes);
     if (SUCCEEDED(result)) {
-        libraryId = GuidText(attributes->guid);
+        result = action(*library, *attributes);
         library->ReleaseTLibAttr(attributes);
-        result = RegisterTypeLib(library, const_cast<OLECHAR*>(module.c_str()), nullptr);
     }
     library->Release();
     return result;
+}
+
+HRESULT RegisterOwnTypeLib(const std::wstring& module, std::wstring& libraryId) {
+    return WithOwnTypeLib(module, [&](ITypeLib& library, const TLIBATTR& attributes) {
+        libraryId = GuidText(attributes.guid);
+        return RegisterTypeLib(&library, const_cast<OLECHAR*>(module.c_str()), nullptr);
+    });
 }
 
 // Whether the type library is registered for the bitness it was built for.
@@ -290,21 +297,12 @@ bool IsRegistered(const TLIBATTR& attributes) {
 }
 
 HRESULT UnregisterOwnTypeLib(const std::wstring& module) {
-    ITypeLib* library = nullptr;
-    HRESULT result = LoadOwnTypeLib(module, &library);
-    if (FAILED(result))
-        return result;
-    TLIBATTR* attributes = nullptr;
-    result = library->GetLibAttr(&attributes);
-    if (SUCCEEDED(result)) {
-        if (IsRegistered(*attributes))
-            result =
-                UnRegisterTypeLib(attributes->guid, attributes->wMajorVerNum,
-                                  attributes->wMinorVerNum, attributes->lcid, attributes->syskind);
-        library->ReleaseTLibAttr(attributes);
-    }
-    library->Release();
-    return result;
+    return WithOwnTypeLib(module, [](ITypeLib&, const TLIBATTR& attributes) {
+        return IsRegistered(attributes)
+                   ? UnRegisterTypeLib(attributes.guid, attributes.wMajorVerNum,
+                                       attributes.wMinorVerNum, attributes.lcid, attributes.syskind)
+                   : S_OK;
+    });
 }
 
 } // namespace
