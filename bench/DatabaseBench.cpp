@@ -2,9 +2,9 @@
 // (the folder form of the content import) and large data packets loaded into a client dataset
 // (the content files' tables).
 
-#include "foundation/ClientDataSet.h"
-#include "foundation/DbConnectionString.h"
-#include "platform/sandbox/SandboxEngine.h"
+#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
+#include "toolkit/data/ClientDataSet.h"
+#include "toolkit/data/DbConnectionString.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ public:
         FRoot =
             std::filesystem::temp_directory_path() / ("velkor-bench-" + std::to_string(random()));
         std::filesystem::create_directories(FRoot);
-        FEngine = std::make_unique<TSandboxEngine>(TSandboxSettings{FRoot, {}, {}});
+        FEngine = std::make_unique<TSqlStandinEngine>(TSqlStandinSettings{FRoot, {}, {}});
         FEngine->ProvisionLogin(u".", u"bench", u"bench-password");
         auto server = Connect(u"master");
         auto command = server->NewCommand();
@@ -41,7 +41,7 @@ public:
 
 private:
     std::filesystem::path FRoot;
-    std::unique_ptr<TSandboxEngine> FEngine;
+    std::unique_ptr<TSqlStandinEngine> FEngine;
 };
 
 void Run(IDbConnection& connection, std::u16string_view sql) {

@@ -2,9 +2,9 @@
 
 #include "database/unDerivedTables.h"
 
-#include "foundation/Errors.h"
-#include "foundation/Format.h"
-#include "foundation/Text.h"
+#include "core/Errors.h"
+#include "core/Format.h"
+#include "core/Text.h"
 #include "foundation/unFileAndDir.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unMsgDialog.h"

@@ -1,14 +1,14 @@
 #include "database/unDB.h"
 
-#include "foundation/DbConnectionString.h"
-#include "foundation/Errors.h"
-#include "foundation/Format.h"
-#include "foundation/Text.h"
+#include "core/Errors.h"
+#include "core/Format.h"
+#include "core/Text.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unMsgDialog.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unStoredPassword.h"
 #include "foundation/unZipLib.h"
+#include "toolkit/data/DbConnectionString.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // connects, works and frees it; nothing is shared between modules but the database and the
 // registry.
 
-#include "foundation/ClientDataSet.h"
-#include "foundation/DataSetProvider.h"
 #include "platform/port/Database.h"
+#include "toolkit/data/ClientDataSet.h"
+#include "toolkit/data/DataSetProvider.h"
 
 #include <memory>
 #include <string>

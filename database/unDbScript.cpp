@@ -1,10 +1,10 @@
 #include "database/unDbScript.h"
 
+#include "core/Text.h"
 #include "database/unContentImport.h"
-#include "foundation/Forms.h"
-#include "foundation/Text.h"
 #include "foundation/unLanguage.h"
 #include "platform/port/FileSystem.h"
+#include "toolkit/forms/Forms.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "database/unDerivedTables.h"
 
+#include "core/Base64.h"
+#include "core/Errors.h"
+#include "core/Format.h"
+#include "core/Text.h"
 #include "database/unStepQueries.h"
-#include "foundation/Base64.h"
-#include "foundation/Errors.h"
-#include "foundation/Format.h"
-#include "foundation/Text.h"
 
 #include <algorithm>
 #include <cstdint>

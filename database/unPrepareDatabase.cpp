@@ -1,15 +1,15 @@
 #include "database/unPrepareDatabase.h"
 
+#include "core/Errors.h"
+#include "core/Format.h"
+#include "core/Text.h"
 #include "database/unDB.h"
-#include "foundation/Errors.h"
-#include "foundation/Format.h"
-#include "foundation/Forms.h"
-#include "foundation/Text.h"
 #include "foundation/unConfirm.h"
 #include "foundation/unMsgDialog.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unStoredPassword.h"
 #include "platform/port/MessageBoxes.h"
+#include "toolkit/forms/Forms.h"
 
 #include <memory>
 
@@ -23,7 +23,7 @@ void ShowPanel(TWinControl& panel) {
 
 bool Confirmed(std::u16string_view simplified, std::u16string_view traditional,
                std::u16string_view english) {
-    return ConfirmBox(simplified, traditional, english) == IDYES;
+    return ConfirmBox(simplified, traditional, english) == idYes;
 }
 
 bool ConfirmDemoDataImport() {

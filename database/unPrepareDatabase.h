@@ -3,7 +3,7 @@
 // recreate an existing one after three confirmations, or keep it; the login is saved in the
 // registry under HKLM "SoftWare\Velkor" ("DBSvr", "User", "Password" in its stored form).
 
-#include "foundation/Controls.h"
+#include "toolkit/forms/Controls.h"
 
 #include <string>
 

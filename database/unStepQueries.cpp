@@ -1,6 +1,6 @@
 #include "database/unStepQueries.h"
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 
 void ExecSQLQuietly(TDM& dm, std::u16string_view sSQL) {
     try {

@@ -1,10 +1,10 @@
 #include "database/unUpgrades.h"
 
+#include "core/Errors.h"
+#include "core/Format.h"
+#include "core/Text.h"
 #include "database/unDerivedTables.h"
 #include "database/unStepQueries.h"
-#include "foundation/Errors.h"
-#include "foundation/Format.h"
-#include "foundation/Text.h"
 #include "foundation/unMsgDialog.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // VER5.2, which its upgrade deletes and whose checks accept it.
 
 #include "database/unInstallSteps.h"
-#include "foundation/ClientDataSet.h"
+#include "toolkit/data/ClientDataSet.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // The captioned divider above a dialog's buttons: an etched line to the right of its caption, at
 // half the caption's height, stretched to the width of its parent at every paint.
 
-#include "foundation/StdCtrls.h"
+#include "toolkit/forms/StdCtrls.h"
 
 class TSymbolLine : public TCustomControl {
 public:

@@ -3,6 +3,6 @@
 // exclamation mark, 33 × 34 pixels, on a magenta background that its bottom-left pixel makes
 // transparent. Drawn here, as the bytes of a 24-bit Windows bitmap file.
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 
 TBytes WarningPicture();

@@ -2,8 +2,8 @@
 // The typed confirmation before a destructive database step: OK is enabled only while the user
 // has typed exactly "OK".
 
-#include "foundation/ExtCtrls.h"
 #include "foundation/unFormBase.h"
+#include "toolkit/forms/ExtCtrls.h"
 
 class TfrmConfirm : public TfrmFormBase {
 public:

@@ -1,7 +1,7 @@
 #include "foundation/unFileAndDir.h"
 
-#include "foundation/Errors.h"
-#include "foundation/Text.h"
+#include "core/Errors.h"
+#include "core/Text.h"
 #include "platform/port/FileSystem.h"
 #include "platform/port/Shell.h"
 

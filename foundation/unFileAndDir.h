@@ -2,7 +2,7 @@
 // Folder, file and process operations on the bound file-system and shell ports. Folders that
 // an operation's caller passes "ending in a backslash" are joined to names without a separator.
 
-#include "foundation/Base64.h" // EncodeBase64 and DecodeBase64 belong to this set as well
+#include "core/Base64.h" // EncodeBase64 and DecodeBase64 belong to this set as well
 
 #include <cstdint>
 #include <string>

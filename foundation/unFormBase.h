@@ -3,9 +3,9 @@
 // right, the captioned divider above them, the language of the form, and the idle handler of
 // the shown form, which each shown dialog saves and restores.
 
-#include "foundation/Forms.h"
-#include "foundation/StdCtrls.h"
 #include "foundation/SymbolLine.h"
+#include "toolkit/forms/Forms.h"
+#include "toolkit/forms/StdCtrls.h"
 
 class TfrmFormBase : public TForm {
 public:

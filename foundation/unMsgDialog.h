@@ -8,6 +8,6 @@
 void HintBox(std::u16string_view simplified, std::u16string_view traditional = {},
              std::u16string_view english = {}, bool literal = false,
              std::u16string_view title = {});
-// A Yes/No question; returns IDYES (6) or IDNO (7).
+// A Yes/No question; returns idYes (6) or idNo (7).
 int ConfirmBox(std::u16string_view simplified, std::u16string_view traditional = {},
                std::u16string_view english = {});

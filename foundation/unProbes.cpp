@@ -1,7 +1,7 @@
 #include "foundation/unProbes.h"
 
-#include "foundation/Format.h"
-#include "foundation/Text.h"
+#include "core/Format.h"
+#include "core/Text.h"
 #include "foundation/unMsgDialog.h"
 #include "foundation/unReg_File.h"
 #include "platform/port/Automation.h"
@@ -130,8 +130,9 @@ bool ProbeOfficeBitness(int& officeVersion, bool& found, bool& wpsFound) {
     officeVersion = 11;
     std::u16string bitness;
     for (int v = 11; v <= 18 && bitness.empty(); ++v) {
-        bitness = RegReadStr(TRegRoot::LocalMachine,
-                             Format(u"SOFTWARE\\Microsoft\\Office\\%d.0\\Outlook", {v}), u"Bitness");
+        bitness =
+            RegReadStr(TRegRoot::LocalMachine,
+                       Format(u"SOFTWARE\\Microsoft\\Office\\%d.0\\Outlook", {v}), u"Bitness");
         if (!bitness.empty())
             officeVersion = v;
     }

@@ -1,8 +1,8 @@
 #include "foundation/unReg_File.h"
 
-#include "foundation/Errors.h"
-#include "foundation/Format.h"
-#include "foundation/Text.h"
+#include "core/Errors.h"
+#include "core/Format.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "foundation/unStoredPassword.h"
 
-#include "foundation/Base64.h"
-#include "foundation/Text.h"
+#include "core/Base64.h"
+#include "core/Text.h"
 #include "platform/port/DataProtection.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "foundation/unZipLib.h"
 
-#include "foundation/Errors.h"
-#include "foundation/Zlib.h"
+#include "core/Errors.h"
+#include "core/Zlib.h"
 #include "platform/port/FileSystem.h"
 
 #include <cstring>

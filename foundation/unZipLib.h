@@ -7,7 +7,7 @@
 //   tag      n bytes      tagged form only: ANSI text ending in NUL
 //   data     size bytes
 
-#include "foundation/Streams.h"
+#include "core/Streams.h"
 
 #include <cstdint>
 #include <optional>

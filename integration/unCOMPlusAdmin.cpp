@@ -1,6 +1,6 @@
 #include "integration/unCOMPlusAdmin.h"
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 #include "foundation/unGB2BIG5.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unMsgDialog.h"

@@ -1,7 +1,7 @@
 #include "integration/unInstallService.h"
 
-#include "foundation/Errors.h"
-#include "foundation/Text.h"
+#include "core/Errors.h"
+#include "core/Text.h"
 #include "platform/port/Processes.h"
 #include "platform/port/ServiceControl.h"
 

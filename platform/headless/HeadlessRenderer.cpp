@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessRenderer.h"
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 
 #include <algorithm>
 

@@ -8,5 +8,5 @@ int TScriptedMessageBoxes::Show(std::u16string_view text, std::u16string_view ti
         FAnswers.pop_front();
         return answer;
     }
-    return (flags & 0xF) == MB_YESNO ? IDYES : IDOK;
+    return (flags & 0xF) == mbYesNo ? idYes : idOk;
 }

@@ -1,6 +1,6 @@
 #include "platform/native/NativeFileSystem.h"
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 
 #include <cerrno>
 #include <cstdio>

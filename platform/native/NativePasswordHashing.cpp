@@ -1,6 +1,6 @@
 #include "platform/port/PasswordHashing.h"
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

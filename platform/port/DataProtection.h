@@ -2,7 +2,7 @@
 // Protection of secrets that must be stored (passwords), tied to this machine: only a program
 // on the same machine can recover them.
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 #include "platform/port/Port.h"
 
 class IDataProtection {

@@ -3,7 +3,7 @@
 // with colon-prefixed parameters prepared once and run per row, queries returned as data
 // packets, transactions. Errors raise an Exception carrying the server's message text.
 
-#include "foundation/DataPacket.h"
+#include "core/DataPacket.h"
 #include "platform/port/Port.h"
 
 #include <cstdint>

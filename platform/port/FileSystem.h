@@ -3,7 +3,7 @@
 // Operations that the system itself reports as refused (a file in use, a folder not empty, a
 // read-only file) give false; opening a file for reading or writing raises an error instead.
 
-#include "foundation/Streams.h"
+#include "core/Streams.h"
 #include "platform/port/Port.h"
 
 #include <cstdint>
@@ -60,3 +60,17 @@ public:
 
 // The file system of the platform being built.
 std::unique_ptr<IFileSystem> MakePlatformFileSystem();
+
+// Whole-file helpers on the bound file-system port.
+inline TBytes LoadFileBytes(std::u16string_view fileName) {
+    auto file = Port<IFileSystem>().OpenRead(fileName);
+    TBytes bytes(static_cast<std::size_t>(file->Size()));
+    file->ReadBuffer(bytes.data(), bytes.size());
+    return bytes;
+}
+
+inline void SaveFileBytes(std::u16string_view fileName, const TBytes& bytes) {
+    auto file = Port<IFileSystem>().Create(fileName);
+    file->Write(bytes.data(), bytes.size());
+    file->Close();
+}

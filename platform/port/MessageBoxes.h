@@ -1,23 +1,24 @@
 #pragma once
 // Standard message boxes, owned by the program's active window and modal to all its windows.
-// Flags and results are the Win32 values, so that callers read like the system they drive.
+// Flags and results have the Win32 values under names of their own, so that a file may include
+// the system's headers, whose macros take the Win32 names, beside this one.
 
 #include "platform/port/Port.h"
 
 #include <string_view>
 
-inline constexpr unsigned MB_OK = 0x0;
-inline constexpr unsigned MB_OKCANCEL = 0x1;
-inline constexpr unsigned MB_YESNO = 0x4;
-inline constexpr unsigned MB_ICONERROR = 0x10;
-inline constexpr unsigned MB_ICONQUESTION = 0x20;
-inline constexpr unsigned MB_ICONWARNING = 0x30;
-inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+inline constexpr unsigned mbOk = 0x0;
+inline constexpr unsigned mbOkCancel = 0x1;
+inline constexpr unsigned mbYesNo = 0x4;
+inline constexpr unsigned mbIconError = 0x10;
+inline constexpr unsigned mbIconQuestion = 0x20;
+inline constexpr unsigned mbIconWarning = 0x30;
+inline constexpr unsigned mbIconInformation = 0x40;
 
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
+inline constexpr int idOk = 1;
+inline constexpr int idCancel = 2;
+inline constexpr int idYes = 6;
+inline constexpr int idNo = 7;
 
 class IMessageBoxes {
 public:

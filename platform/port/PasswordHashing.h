@@ -2,7 +2,7 @@
 // Salted, deliberately slow hashes of the passwords that the stand-ins keep (PBKDF2 with
 // HMAC-SHA-256) and random salts, from the crypto provider of the platform being built.
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 
 #include <cstddef>
 #include <string_view>

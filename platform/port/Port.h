@@ -2,7 +2,7 @@
 // Program-wide binding of each port to its adapter. The composition root of a program binds
 // the adapters at start; a test binds fakes for its own duration with TPortBinding.
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 
 template <class P> inline P* gBoundPort = nullptr;
 

@@ -2,7 +2,7 @@
 // Automation servers that answer properties from a table; a missing ProgID or property raises
 // as the real late-bound call does. Creations, calls and releases are logged.
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 #include "platform/port/Automation.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "tests/fakes/FakeComAdmin.h"
 
-#include "foundation/Errors.h"
-#include "foundation/Text.h"
+#include "core/Errors.h"
+#include "core/Text.h"
 
 using TObject = TFakeComAdmin::TObject;
 

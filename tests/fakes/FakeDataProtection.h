@@ -2,7 +2,7 @@
 // Reversible stand-in for the machine's data protection: a marker, then the secret with every
 // byte inverted, so that tests can see that nothing is stored in the clear.
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 #include "platform/port/DataProtection.h"
 
 class TFakeDataProtection : public IDataProtection {

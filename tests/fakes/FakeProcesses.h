@@ -1,7 +1,7 @@
 #pragma once
 // Running processes kept in a list; terminated ones leave it.
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 #include "platform/port/Processes.h"
 
 class TFakeProcesses : public IProcesses {

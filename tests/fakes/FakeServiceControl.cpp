@@ -1,7 +1,7 @@
 #include "tests/fakes/FakeServiceControl.h"
 
-#include "foundation/Errors.h"
-#include "foundation/Text.h"
+#include "core/Errors.h"
+#include "core/Text.h"
 
 class TFakeScService : public IScService {
 public:

@@ -1,7 +1,7 @@
 #include "tests/fakes/FakeShell.h"
 
-#include "foundation/Errors.h"
-#include "foundation/Text.h"
+#include "core/Errors.h"
+#include "core/Text.h"
 
 bool TFakeShell::Start(TStart start) {
     Starts.push_back(start);

@@ -1,6 +1,6 @@
 #include "tests/support/BuiltPrograms.h"
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 
 std::u16string BuiltProgramPath(std::u16string_view relative) {
     // Wine shows the Linux root as drive Z:.

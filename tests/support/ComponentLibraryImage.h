@@ -3,7 +3,7 @@
 // carry their component lists: for tests of the stand-in catalog where no real library can be
 // built.
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 
 #include <string_view>
 

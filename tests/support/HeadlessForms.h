@@ -2,11 +2,11 @@
 // Fixture of the form tests: the headless renderer, scripted message boxes and an in-memory
 // registry bound for the test, a fresh application object and language cache.
 
-#include "foundation/Forms.h"
 #include "foundation/unLanguage.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/ScriptedMessageBoxes.h"
 #include "tests/fakes/FakeRegistry.h"
+#include "toolkit/forms/Forms.h"
 
 #include <gtest/gtest.h>
 

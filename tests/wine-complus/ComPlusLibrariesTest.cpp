@@ -1,11 +1,11 @@
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 #include "foundation/unLanguage.h"
 #include "integration/unCOMPlusAdmin.h"
-#include "platform/sandbox/ComPlusSandboxSettings.h"
-#include "platform/sandbox/SandboxComAdmin.h"
-#include "platform/win32/Win32CatalogValues.h"
-#include "platform/win32/Win32ComAdmin.h"
-#include "platform/win32/Win32Text.h"
+#include "platform/sandbox/complus/ComPlusStandinAdmin.h"
+#include "platform/sandbox/complus/ComPlusStandinSettings.h"
+#include "platform/win32/com/Win32CatalogValues.h"
+#include "platform/win32/com/Win32ComAdmin.h"
+#include "platform/win32/os/Win32Text.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/support/TempFolder.h"
 
@@ -430,13 +430,13 @@ TEST(ComPlusAggregation, ObjectsAnswerThroughTheOuterObjectAndAreReleased) {
 TEST(ComPlusStandIn, LearnsTheComponentsTheLibrariesServe) {
     const std::u16string Folder = ProgramFolder();
     TTempFolder temp;
-    TSandboxComAdmin catalog(temp.Path());
+    TComPlusStandinAdmin catalog(temp.Path());
     TFakeRegistry registry;
     TPortBinding<IComAdmin> catalogBinding(catalog);
     TPortBinding<IRegistry> registryBinding(registry);
     ClearLangLoaded();
     GetLangFlag();
-    TComPlusSandboxSettings(catalog.SettingsFileName()).SetAccount(u"setupadmin", u"s3cret");
+    TComPlusStandinSettings(catalog.SettingsFileName()).SetAccount(u"setupadmin", u"s3cret");
 
     // The 32-bit build's order, with the real libraries.
     ShutdownComPlusApp(sComPlusAppName);

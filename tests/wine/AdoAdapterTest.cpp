@@ -1,10 +1,10 @@
 // The parts of the ADO adapter that run without ADO: values as VARIANTs, ADO types as fields,
 // and the honest failure of a connection that cannot be made here.
 
-#include "foundation/DbConnectionString.h"
-#include "foundation/Errors.h"
-#include "platform/win32/AdoDatabase.h"
-#include "platform/win32/AdoFieldValues.h"
+#include "core/Errors.h"
+#include "platform/win32/com/AdoDatabase.h"
+#include "platform/win32/com/AdoFieldValues.h"
+#include "toolkit/data/DbConnectionString.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,6 +1,6 @@
 // Windows data protection as the stored passwords use it.
-#include "foundation/Errors.h"
-#include "platform/win32/Win32DataProtection.h"
+#include "core/Errors.h"
+#include "platform/win32/os/Win32DataProtection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
-#include "foundation/ComCtrls.h"
-#include "foundation/ExtCtrls.h"
-#include "foundation/Text.h"
+#include "core/Text.h"
 #include "foundation/WarningPicture.h"
 #include "foundation/unConfirm.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unMsgDialog.h"
 #include "platform/port/MessageBoxes.h"
-#include "platform/win32/Win32Canvas.h"
-#include "platform/win32/Win32MessageBoxes.h"
-#include "platform/win32/Win32Renderer.h"
-#include "platform/win32/Win32Text.h"
+#include "platform/win32/gui/Win32Canvas.h"
+#include "platform/win32/gui/Win32MessageBoxes.h"
+#include "platform/win32/gui/Win32Renderer.h"
+#include "platform/win32/os/Win32Text.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/wine/ScreenCapture.h"
+#include "toolkit/forms/ComCtrls.h"
+#include "toolkit/forms/ExtCtrls.h"
 
 #include <gtest/gtest.h>
 
@@ -424,7 +424,7 @@ TEST_F(Win32Forms, MessageBoxesSpeakTheLanguageAndAreClosedByTheUser) {
             PostMessageW(question, WM_COMMAND, IDNO, 0);
         });
         HintBox(u"已完成", u"", u"Done");
-        EXPECT_EQ(ConfirmBox(u"继续吗？", u"繼續嗎？", u"Go on?"), IDNO);
+        EXPECT_EQ(ConfirmBox(u"继续吗？", u"繼續嗎？", u"Go on?"), idNo);
         user.Join();
         EXPECT_EQ(user.Failures(), std::vector<std::string>{});
         EXPECT_EQ(hintText, c.hint);
@@ -449,7 +449,7 @@ TEST_F(Win32Forms, AMessageBoxBelongsToTheActiveWindowAndDisablesIt) {
     EXPECT_EQ(frm->ShowModal(), mrOk);
     user.Join();
     EXPECT_EQ(user.Failures(), std::vector<std::string>{});
-    EXPECT_EQ(frm->Answer, IDYES);
+    EXPECT_EQ(frm->Answer, idYes);
     EXPECT_EQ(owner, form);
     EXPECT_FALSE(formEnabledUnderBox);
     EXPECT_TRUE(IsWindowEnabled(form));

@@ -2,7 +2,7 @@
 // automation and registry adapters.
 #include "foundation/unProbes.h"
 #include "foundation/unReg_File.h"
-#include "platform/win32/Win32Automation.h"
+#include "platform/win32/com/Win32Automation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/wine/ScreenCapture.h"
 
-#include "foundation/Errors.h"
-#include "platform/win32/Win32Graphics.h"
-#include "platform/win32/Win32Text.h"
+#include "core/Errors.h"
+#include "platform/win32/gui/Win32Graphics.h"
+#include "platform/win32/os/Win32Text.h"
 
 #include <zlib.h>
 

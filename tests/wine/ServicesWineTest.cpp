@@ -1,5 +1,5 @@
 // The service, process and probe operations against Wine's real service control manager.
-#include "foundation/Text.h"
+#include "core/Text.h"
 #include "foundation/unProbes.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unServiceState.h"
@@ -8,8 +8,8 @@
 #include "integration/unServerSteps.h"
 #include "platform/headless/ScriptedMessageBoxes.h"
 #include "platform/port/Shell.h"
-#include "platform/win32/Win32Processes.h"
-#include "platform/win32/Win32ServiceControl.h"
+#include "platform/win32/os/Win32Processes.h"
+#include "platform/win32/os/Win32ServiceControl.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
 

@@ -2,10 +2,10 @@
 // arguments the object receives, the references the holders keep, the error texts, and the
 // catalog values on top.
 
-#include "platform/win32/Win32Dispatch.h"
-#include "foundation/Errors.h"
-#include "foundation/Text.h"
-#include "platform/win32/Win32CatalogValues.h"
+#include "platform/win32/com/Win32Dispatch.h"
+#include "core/Errors.h"
+#include "core/Text.h"
+#include "platform/win32/com/Win32CatalogValues.h"
 
 #include <windows.h>
 

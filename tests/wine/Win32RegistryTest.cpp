@@ -1,10 +1,10 @@
 // The Win32 registry adapter against the real (Wine) registry, through the registry operations.
 #include <windows.h>
 
-#include "foundation/Errors.h"
-#include "foundation/Text.h"
+#include "core/Errors.h"
+#include "core/Text.h"
 #include "foundation/unReg_File.h"
-#include "platform/win32/Win32Registry.h"
+#include "platform/win32/os/Win32Registry.h"
 
 #include <gtest/gtest.h>
 

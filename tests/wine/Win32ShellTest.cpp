@@ -1,10 +1,10 @@
 // The Win32 shell adapter under Wine, through the folder and process operations.
 #include <windows.h>
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 #include "foundation/unFileAndDir.h"
-#include "platform/win32/Win32Shell.h"
-#include "platform/win32/Win32Text.h"
+#include "platform/win32/os/Win32Shell.h"
+#include "platform/win32/os/Win32Text.h"
 #include "tests/support/TempFolder.h"
 
 #include <commctrl.h>

@@ -1,9 +1,10 @@
 // base64 encode and decode: the Base64 text form in which the programs store passwords and the
 // encoded settings file (RFC 2045 lines of 76 characters, text in the ANSI code page).
 
-#include "foundation/Base64.h"
-#include "foundation/Streams.h"
-#include "foundation/Text.h"
+#include "core/Base64.h"
+#include "core/Streams.h"
+#include "core/Text.h"
+#include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"
 
 namespace {

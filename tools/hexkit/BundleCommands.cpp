@@ -1,7 +1,7 @@
 // bundle create and bundle extract: file bundles, the plain entry-after-entry format in which the
 // installer receives a folder of content files.
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 #include "foundation/unFileAndDir.h"
 #include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"

@@ -1,6 +1,6 @@
 #include "tools/hexkit/Command.h"
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The commands of hexkit register themselves by name; main dispatches to them.
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 
 #include <ostream>
 #include <string>

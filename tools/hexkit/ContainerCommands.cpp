@@ -1,7 +1,8 @@
 // pack, unpack and inspect: payload containers.
 
-#include "foundation/Zlib.h"
+#include "core/Zlib.h"
 #include "foundation/unZipLib.h"
+#include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 // expands), DbRoutines.sql the bare UTF-16 script. The installer's resource is one more
 // container around each file, made when the payloads are embedded, as for every payload.
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 #include "foundation/unZipLib.h"
 #include "platform/port/FileSystem.h"
 #include "platform/port/Port.h"

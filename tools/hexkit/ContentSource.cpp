@@ -1,6 +1,7 @@
 #include "tools/hexkit/ContentSource.h"
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
+#include "platform/port/FileSystem.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // UTF-8 text with LF line breaks, list files of tab-separated lines, table definitions and row
 // files. Errors name the file and, where there is one, the line.
 
-#include "foundation/DataPacket.h"
+#include "core/DataPacket.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // packet dump and packet make: data packets as text and back.
 
 #include "foundation/unZipLib.h"
+#include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"
 #include "tools/hexkit/PacketFile.h"
 #include "tools/hexkit/PacketText.h"

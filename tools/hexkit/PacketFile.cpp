@@ -1,7 +1,8 @@
 #include "tools/hexkit/PacketFile.h"
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 #include "foundation/unZipLib.h"
+#include "platform/port/FileSystem.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Reading a data packet from a file that holds it bare or inside payload containers (PInfo.dat,
 // the content files, GridDoc.ico).
 
-#include "foundation/DataPacket.h"
+#include "core/DataPacket.h"
 
 #include <string>
 

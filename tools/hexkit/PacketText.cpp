@@ -1,6 +1,6 @@
 #include "tools/hexkit/PacketText.h"
 
-#include "foundation/Errors.h"
+#include "core/Errors.h"
 
 #include <cstdio>
 

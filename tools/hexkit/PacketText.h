@@ -11,7 +11,7 @@
 // or False; a blob is "hex:" followed by its bytes, or (reading only) "file:" followed by a
 // file name relative to the text file.
 
-#include "foundation/DataPacket.h"
+#include "core/DataPacket.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 // hexkit: the distributor's tool for payload containers and the other files of a medium.
 
-#include "foundation/Text.h"
+#include "core/Text.h"
 #include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"
 

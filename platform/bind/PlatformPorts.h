@@ -1,0 +1,15 @@
+#pragma once
+// The composition root: the adapters a program runs on, bound to their ports for as long as the
+// returned object lives. Ports: every one.
+
+#include <memory>
+
+class TBoundPorts {
+public:
+    virtual ~TBoundPorts() = default;
+};
+
+// The real Win32 and COM adapters of the shipped programs (Windows builds only): file system,
+// registry in the process's own view, services, processes, shell, data protection, message
+// boxes, the windowing renderer, automation objects, the COM+ catalog and the ADO provider.
+std::unique_ptr<TBoundPorts> BindWindowsPorts();

@@ -1,0 +1,49 @@
+// The one place where the Windows programs choose their adapters.
+#include "platform/bind/PlatformPorts.h"
+
+#include "platform/port/Port.h"
+#include "platform/win32/com/AdoDatabase.h"
+#include "platform/win32/com/Win32Automation.h"
+#include "platform/win32/com/Win32ComAdmin.h"
+#include "platform/win32/gui/Win32MessageBoxes.h"
+#include "platform/win32/gui/Win32Renderer.h"
+#include "platform/win32/os/Win32DataProtection.h"
+#include "platform/win32/os/Win32FileSystem.h"
+#include "platform/win32/os/Win32Processes.h"
+#include "platform/win32/os/Win32Registry.h"
+#include "platform/win32/os/Win32ServiceControl.h"
+#include "platform/win32/os/Win32Shell.h"
+
+namespace {
+
+class TWindowsPorts : public TBoundPorts {
+    TWin32FileSystem FileSystem;
+    TWin32Registry Registry{TRegView::Process};
+    TWin32ServiceControl Services;
+    TWin32Processes Processes;
+    TWin32Shell Shell;
+    TWin32DataProtection Protection;
+    TWin32MessageBoxes Boxes;
+    TWin32Renderer Renderer;
+    TWin32Automation Automation;
+    TWin32ComAdmin Catalog;
+    std::unique_ptr<IDatabaseProvider> Database = MakeAdoDatabaseProvider();
+
+    TPortBinding<IFileSystem> FileSystemBinding{FileSystem};
+    TPortBinding<IRegistry> RegistryBinding{Registry};
+    TPortBinding<IServiceControl> ServicesBinding{Services};
+    TPortBinding<IProcesses> ProcessesBinding{Processes};
+    TPortBinding<IShell> ShellBinding{Shell};
+    TPortBinding<IDataProtection> ProtectionBinding{Protection};
+    TPortBinding<IMessageBoxes> BoxesBinding{Boxes};
+    TPortBinding<IRenderer> RendererBinding{Renderer};
+    TPortBinding<IAutomation> AutomationBinding{Automation};
+    TPortBinding<IComAdmin> CatalogBinding{Catalog};
+    TPortBinding<IDatabaseProvider> DatabaseBinding{*Database};
+};
+
+} // namespace
+
+std::unique_ptr<TBoundPorts> BindWindowsPorts() {
+    return std::make_unique<TWindowsPorts>();
+}

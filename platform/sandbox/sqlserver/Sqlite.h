@@ -1,0 +1,66 @@
+#pragma once
+// A thin owner of SQLite connections and statements; SQLite's errors become Exceptions with
+// its message text.
+
+#include "core/Errors.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class TSqliteStatement;
+
+class TSqliteDatabase {
+public:
+    // Opens (and creates, when allowed) the database file.
+    TSqliteDatabase(const std::filesystem::path& file, bool create);
+    ~TSqliteDatabase();
+    TSqliteDatabase(const TSqliteDatabase&) = delete;
+    TSqliteDatabase& operator=(const TSqliteDatabase&) = delete;
+
+    sqlite3* Handle() const { return FDb; }
+    // Runs statements without results.
+    void Exec(std::u16string_view sql);
+    std::int64_t Changes() const;
+    bool InTransaction() const;
+    // Statements that run past the deadline stop with "Query timeout expired"; the same span
+    // is waited at most for another connection's lock.
+    void SetTimeout(int seconds);
+    void StartDeadline();
+    // The error of the last failed call, with SQLite's text.
+    Exception Error() const;
+    [[noreturn]] void Fail() const { throw Error(); }
+
+private:
+    sqlite3* FDb = nullptr;
+    int FTimeout = 30;
+    std::chrono::steady_clock::time_point FDeadline;
+    static int Progress(void* self);
+};
+
+class TSqliteStatement {
+public:
+    TSqliteStatement(TSqliteDatabase& db, std::u16string_view sql);
+    ~TSqliteStatement();
+    TSqliteStatement(const TSqliteStatement&) = delete;
+    TSqliteStatement& operator=(const TSqliteStatement&) = delete;
+
+    sqlite3_stmt* Handle() const { return FStmt; }
+    TSqliteDatabase& Database() const { return FDb; }
+    // Advances to the next row; false when done. Raises the error of a failed step.
+    bool Step();
+    void Reset();
+    int ColumnCount() const;
+    int ParameterCount() const;
+
+private:
+    TSqliteDatabase& FDb;
+    sqlite3_stmt* FStmt = nullptr;
+};
+
+std::u16string SqliteVersion();

@@ -1,0 +1,41 @@
+#include "platform/win32/os/Win32DataProtection.h"
+
+#include "core/Errors.h"
+#include "platform/win32/os/Win32Error.h"
+
+#include <windows.h>
+
+#include <wincrypt.h>
+
+namespace {
+
+DATA_BLOB Blob(const TBytes& bytes) {
+    return {static_cast<DWORD>(bytes.size()), const_cast<BYTE*>(bytes.data())};
+}
+
+TBytes Take(DATA_BLOB& blob) {
+    TBytes bytes(blob.pbData, blob.pbData + blob.cbData);
+    SecureZeroMemory(blob.pbData, blob.cbData);
+    LocalFree(blob.pbData);
+    return bytes;
+}
+
+} // namespace
+
+TBytes TWin32DataProtection::Protect(const TBytes& secret) {
+    DATA_BLOB in = Blob(secret);
+    DATA_BLOB out{};
+    if (!CryptProtectData(&in, L"", nullptr, nullptr, nullptr,
+                          CRYPTPROTECT_LOCAL_MACHINE | CRYPTPROTECT_UI_FORBIDDEN, &out))
+        throw Exception(LastErrorText(u"Cannot protect", u"the secret"));
+    return Take(out);
+}
+
+TBytes TWin32DataProtection::Unprotect(const TBytes& protectedBytes) {
+    DATA_BLOB in = Blob(protectedBytes);
+    DATA_BLOB out{};
+    if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN,
+                            &out))
+        throw Exception(LastErrorText(u"Cannot recover", u"the protected secret"));
+    return Take(out);
+}

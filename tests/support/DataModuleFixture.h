@@ -1,0 +1,45 @@
+#pragma once
+// The data module's surroundings: the sandbox engine bound as the database provider, an
+// in-memory registry, scripted message boxes, the headless renderer (for the typed
+// confirmation) and the fake data protection.
+
+#include "foundation/unLanguage.h"
+#include "platform/headless/HeadlessRenderer.h"
+#include "platform/headless/ScriptedMessageBoxes.h"
+#include "tests/fakes/FakeDataProtection.h"
+#include "tests/fakes/FakeRegistry.h"
+#include "tests/support/SqlStandinFixture.h"
+#include "toolkit/forms/Forms.h"
+
+class TDataModuleTest : public TSqlStandinTest {
+protected:
+    TFakeRegistry Registry;
+    TScriptedMessageBoxes Boxes;
+    THeadlessRenderer Renderer;
+    TFakeDataProtection Protection;
+    TPortBinding<IDatabaseProvider> ProviderBinding{Engine};
+    TPortBinding<IRegistry> RegistryBinding{Registry};
+    TPortBinding<IMessageBoxes> BoxesBinding{Boxes};
+    TPortBinding<IRenderer> RendererBinding{Renderer};
+    TPortBinding<IDataProtection> ProtectionBinding{Protection};
+
+    TDataModuleTest() {
+        Application.Reset();
+        UseLanguage(u"A");
+    }
+    ~TDataModuleTest() override { Application.Reset(); }
+
+    void UseLanguage(const std::u16string& flag) {
+        Registry.Set(TRegRoot::CurrentUser, u"SoftWare\\Velkor", u"CurLang", flag);
+        ClearLangLoaded();
+        GetLangFlag();
+    }
+    // A string value under HKLM "SoftWare\Velkor", or "(none)".
+    std::u16string MachineValue(std::u16string_view name) const {
+        const auto value = Registry.Get(TRegRoot::LocalMachine, u"SoftWare\\Velkor", name);
+        return value ? std::get<std::u16string>(*value) : u"(none)";
+    }
+    bool DatabaseExists(std::u16string_view name) {
+        return ErrorOf([&] { Connect(name); }) == u"(no error)";
+    }
+};

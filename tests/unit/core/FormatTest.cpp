@@ -1,0 +1,32 @@
+#include "core/Format.h"
+#include "core/Errors.h"
+#include "core/Text.h"
+
+#include <gtest/gtest.h>
+
+TEST(Format, BuildsTextsFromArguments) {
+    EXPECT_EQ(Format(u"bin\\Hexamoor_%s.exe", {u"x64"}), u"bin\\Hexamoor_x64.exe");
+    EXPECT_EQ(Format(u"\\Office\\%d.0\\Excel", {16}), u"\\Office\\16.0\\Excel");
+    EXPECT_EQ(Format(u"%1:s-%0:s-%s", {u"x64", u"16"}), u"16-x64-16");
+    EXPECT_EQ(Format(u"%S and %%", {u"x64"}), u"x64 and %");
+    EXPECT_EQ(Format(u"[%5s][%-5s][%.2s]", {u"x64", u"x64", u"x64"}), u"[  x64][x64  ][x6]");
+}
+
+TEST(Format, NumbersWithWidthPrecisionAndHex) {
+    EXPECT_EQ(Format(u"%.3d|%4d|%-4d|%d", {7, 42, 42, -5}), u"007|  42|42  |-5");
+    EXPECT_EQ(Format(u"%x|%u", {255, -1}), u"FF|4294967295");
+    EXPECT_EQ(Format(u"%.1f|%f", {2.25, 1.0}), u"2.2|1.00");
+}
+
+TEST(Format, WrongKindsAndMissingArgumentsRaise) {
+    EXPECT_THROW(Format(u"%d", {u"text"}), EConvertError);
+    EXPECT_THROW(Format(u"%s", {5}), EConvertError);
+    EXPECT_THROW(Format(u"%s %s", {u"one"}), EConvertError);
+    EXPECT_THROW(Format(u"%q", {u"x"}), EConvertError);
+    EXPECT_THROW(Format(u"100%", {}), EConvertError);
+    try {
+        Format(u"%d", {u"x"});
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), u"Format '%d' invalid or incompatible with argument");
+    }
+}

@@ -1,0 +1,229 @@
+#include "foundation/unZipLib.h"
+#include "core/Errors.h"
+#include "core/Zlib.h"
+#include "platform/port/FileSystem.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+TBytes Pattern(std::size_t size) {
+    TBytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<std::uint8_t>((i * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+
+// The decompressed bytes of a container, read with plain zlib.
+TBytes Inflate(const TBytes& container) {
+    z_stream z{};
+    inflateInit(&z);
+    z.next_in = const_cast<Bytef*>(container.data());
+    z.avail_in = static_cast<uInt>(container.size());
+    TBytes out;
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        std::uint8_t buffer[4096];
+        z.next_out = buffer;
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.insert(out.end(), buffer, buffer + (sizeof buffer - z.avail_out));
+    }
+    EXPECT_EQ(rc, Z_STREAM_END);
+    inflateEnd(&z);
+    return out;
+}
+
+// A container written by hand: any header, any data, compressed whole.
+TBytes Deflate(const TBytes& plain) {
+    TMemoryStream target;
+    TZlibWriter writer(target, 1);
+    writer.Write(plain.data(), plain.size());
+    writer.Finish();
+    return target.TakeBytes();
+}
+
+std::uint32_t Le32(const TBytes& bytes, std::size_t at) {
+    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+           (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+}
+
+TBytes Le32Bytes(std::initializer_list<std::uint32_t> values) {
+    TBytes out;
+    for (auto v : values)
+        for (int s = 0; s < 32; s += 8)
+            out.push_back(static_cast<std::uint8_t>(v >> s));
+    return out;
+}
+
+} // namespace
+
+TEST(UnZipLib, EmptySourceGivesMarkerZeroAndSizeZero) {
+    const TBytes container = ZipBytes({});
+    ASSERT_GE(container.size(), 2u);
+    EXPECT_EQ(container[0], 0x78);
+    EXPECT_EQ(container[1], 0x01);
+    EXPECT_EQ(Inflate(container), TBytes(8, 0));
+    EXPECT_TRUE(UnZipBytes(container).empty());
+}
+
+TEST(UnZipLib, UntaggedHeaderCarriesSizeTimesTwoPointSix) {
+    const TBytes data = Pattern(28912);
+    const TBytes plain = Inflate(ZipBytes(data));
+    EXPECT_EQ(Le32(plain, 0), 75171u);
+    EXPECT_EQ(Le32(plain, 4), 28912u);
+    EXPECT_EQ(TBytes(plain.begin() + 8, plain.end()), data);
+    EXPECT_EQ(UnZipBytes(ZipBytes(data)), data);
+}
+
+TEST(UnZipLib, ChunkBoundariesRoundTrip) {
+    for (std::size_t size : {std::size_t{1}, ZIP_CHUNK_SIZE - 1, ZIP_CHUNK_SIZE, ZIP_CHUNK_SIZE + 1,
+                             3 * ZIP_CHUNK_SIZE + 17}) {
+        const TBytes data = Pattern(size);
+        EXPECT_EQ(UnZipBytes(ZipBytes(data)), data) << size;
+    }
+}
+
+TEST(UnZipLib, TagIsWrittenWithItsNulAndClearedByTheNextUntaggedRead) {
+    TMemoryStream source(Pattern(100));
+    TMemoryStream tagged;
+    ZipStream(source, tagged, "abc");
+    const TBytes plain = Inflate(tagged.Bytes());
+    EXPECT_EQ(Le32(plain, 0), ZIP_TAG_MARKER);
+    EXPECT_EQ(Le32(plain, 4), 100u);
+    EXPECT_EQ(Le32(plain, 8), 4u);
+    EXPECT_EQ(std::string(plain.begin() + 12, plain.begin() + 16), std::string("abc\0", 4));
+
+    sZipTag.clear();
+    EXPECT_EQ(UnZipBytes(tagged.Bytes()), Pattern(100));
+    EXPECT_EQ(sZipTag, u"abc");
+    UnZipBytes(ZipBytes(Pattern(5)));
+    EXPECT_EQ(sZipTag, u"");
+}
+
+TEST(UnZipLib, TagIsAnsiText) {
+    if (AnsiCodePage() != 936)
+        GTEST_SKIP() << "the process code page of this system is " << AnsiCodePage();
+    TMemoryStream source(Pattern(3));
+    TMemoryStream tagged;
+    const std::string tag = TextToAnsi(u"版本");
+    ZipStream(source, tagged, tag);
+    UnZipBytes(tagged.Bytes());
+    EXPECT_EQ(sZipTag, u"版本");
+}
+
+TEST(UnZipLib, ContainerInsideContainer) {
+    const TBytes data = Pattern(5000);
+    const TBytes outer = ZipBytes(ZipBytes(data));
+    const TBytes inner = UnZipBytes(outer);
+    ASSERT_GE(inner.size(), 2u);
+    EXPECT_EQ(inner[0], 0x78);
+    EXPECT_EQ(inner[1], 0x01);
+    EXPECT_EQ(UnZipBytes(inner), data);
+}
+
+TEST(UnZipLib, SizeWhoseMarkerWouldReadAsTaggedGetsAnEmptyTag) {
+    // 474833804 × 2.6 truncates to the tag marker itself.
+    EXPECT_EQ(UntaggedMarker(474833804), ZIP_TAG_MARKER);
+    EXPECT_EQ(ContainerHeader(474833804, std::nullopt),
+              (TBytes{0xD2, 0x02, 0x96, 0x49, 0x8C, 0x63, 0x4D, 0x1C, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(ContainerHeader(474833803, std::nullopt).size(), 8u);
+    EXPECT_EQ(UntaggedMarker(28912), 75171u);
+    EXPECT_EQ(UntaggedMarker(0), 0u);
+    // The low 32 bits of a product past 2^32.
+    EXPECT_EQ(UntaggedMarker(2000000000), static_cast<std::uint32_t>(5200000000LL));
+}
+
+TEST(UnZipLib, EmptyTagHeaderIsReadAsUntaggedData) {
+    const TBytes plain = Le32Bytes({ZIP_TAG_MARKER, 3, 1});
+    TBytes withData = plain;
+    withData.insert(withData.end(), {0, 'x', 'y', 'z'});
+    sZipTag = u"stale";
+    EXPECT_EQ(UnZipBytes(Deflate(withData)), (TBytes{'x', 'y', 'z'}));
+    EXPECT_EQ(sZipTag, u"");
+}
+
+TEST(UnZipLib, TagLengthLimit) {
+    TBytes atLimit = Le32Bytes({ZIP_TAG_MARKER, 1, ZIP_MAX_TAG_LENGTH});
+    atLimit.insert(atLimit.end(), ZIP_MAX_TAG_LENGTH, 'a');
+    atLimit.back() = 0;
+    atLimit.push_back('!');
+    EXPECT_EQ(UnZipBytes(Deflate(atLimit)), TBytes{'!'});
+    EXPECT_EQ(sZipTag.size(), ZIP_MAX_TAG_LENGTH - 1);
+
+    TBytes over = Le32Bytes({ZIP_TAG_MARKER, 1, ZIP_MAX_TAG_LENGTH + 1});
+    over.insert(over.end(), ZIP_MAX_TAG_LENGTH + 2, 'a');
+    EXPECT_THROW(UnZipBytes(Deflate(over)), Exception);
+
+    TMemoryStream source(Pattern(1));
+    TMemoryStream target;
+    EXPECT_THROW(ZipStream(source, target, std::string(ZIP_MAX_TAG_LENGTH, 'a')), Exception);
+}
+
+TEST(UnZipLib, DataShorterThanItsSizeFailsAndWritesOnlyDecodedBytes) {
+    TBytes plain = Le32Bytes({UntaggedMarker(10), 10});
+    plain.insert(plain.end(), {1, 2, 3, 4});
+    TMemoryStream source(Deflate(plain));
+    TMemoryStream target;
+    EXPECT_THROW(UnZipStream(source, target), Exception);
+    EXPECT_EQ(target.Bytes(), (TBytes{1, 2, 3, 4}));
+}
+
+TEST(UnZipLib, TruncatedCompressedDataFailsWithoutInventedBytes) {
+    const TBytes data = Pattern(200000);
+    TBytes container = ZipBytes(data);
+    container.resize(container.size() / 2);
+    TMemoryStream source(container);
+    TMemoryStream target;
+    EXPECT_THROW(UnZipStream(source, target), Exception);
+    ASSERT_LT(target.Size(), static_cast<std::int64_t>(data.size()));
+    EXPECT_TRUE(std::equal(target.Bytes().begin(), target.Bytes().end(), data.begin()));
+}
+
+TEST(UnZipLib, DamagedOrForeignInputFails) {
+    TBytes damaged = ZipBytes(Pattern(70000));
+    damaged[damaged.size() / 2] ^= 0xFF;
+    damaged[damaged.size() / 2 + 1] ^= 0x55;
+    EXPECT_THROW(UnZipBytes(damaged), Exception);
+    EXPECT_THROW(UnZipBytes(TBytes{'M', 'Z', 0x90, 0}), Exception);
+    EXPECT_THROW(UnZipBytes({}), Exception);
+    EXPECT_THROW(UnZipBytes(Deflate(Le32Bytes({5}))), Exception);             // header cut short
+    EXPECT_THROW(UnZipBytes(Deflate(Le32Bytes({5, 0x80000000}))), Exception); // negative size
+}
+
+TEST(UnZipLib, StreamsAreRewoundBeforeUse) {
+    TMemoryStream source(Pattern(10));
+    source.SetPosition(7);
+    TMemoryStream target;
+    target.Write("junk", 4);
+    ZipStream(source, target);
+    TMemoryStream back;
+    back.SetPosition(3);
+    target.SetPosition(target.Size());
+    UnZipStream(target, back);
+    EXPECT_EQ(back.Bytes(), Pattern(10));
+}
+
+TEST(UnZipLib, BytesAndStreams) {
+    TMemoryStream stream;
+    BytesToStream({1, 2, 3}, stream);
+    EXPECT_EQ(stream.Position(), 0);
+    EXPECT_EQ(StreamToBytes(stream), (TBytes{1, 2, 3}));
+}
+
+TEST(UnZipLib, FilesAreExpandedIntoNewOrReplacedFiles) {
+    TTempFolder folder;
+    SaveFileBytes(folder / u"Payload.dat", ZipBytes(Pattern(60000)));
+    SaveFileBytes(folder / u"Target.dll", TBytes(100000, 0xEE));
+    UnZipFile(folder / u"Payload.dat", folder / u"Target.dll");
+    EXPECT_EQ(LoadFileBytes(folder / u"Target.dll"), Pattern(60000));
+    EXPECT_THROW(UnZipFile(folder / u"Missing.dat", folder / u"Out.dll"), Exception);
+    try {
+        UnZipFile(folder / u"Payload.dat", folder / u"NoSuchFolder\\Out.dll");
+        FAIL() << "a target in a missing folder cannot be created";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find(u"Out.dll"), std::u16string::npos);
+    }
+}
