@@ -1,18 +1,9 @@
-// Hexamoor's entry point: binds the real adapters, then runs the program's one window until it
-// is closed.
-#include "core/Errors.h"
+// Hexamoor's entry point: the real adapters, then the program's one window until it is closed.
+#include "foundation/ProgramWindow.h"
 #include "foundation/unFormBase.h"
 #include "platform/bind/PlatformPorts.h"
-#include "toolkit/forms/Forms.h"
 
 int wmain(int, wchar_t**) {
-    try {
-        const auto ports = BindWindowsPorts();
-        Application.Title = u"Tabvero单机版安装程序";
-        TfrmFormBase frame;
-        Application.Run(frame);
-        return 0;
-    } catch (const Exception&) {
-        return 1;
-    }
+    Application.Title = u"Tabvero单机版安装程序";
+    return RunProgramWindow(BindWindowsPorts, [] { return CreateForm<TfrmFormBase>(); });
 }

@@ -1,17 +1,8 @@
-// Lanmore's entry point: binds the real adapters, then runs the program's one window until it
-// is closed.
-#include "core/Errors.h"
+// Lanmore's entry point: the real adapters, then the program's one window until it is closed.
+#include "foundation/ProgramWindow.h"
 #include "foundation/unFormBase.h"
 #include "platform/bind/PlatformPorts.h"
-#include "toolkit/forms/Forms.h"
 
 int wmain(int, wchar_t**) {
-    try {
-        const auto ports = BindWindowsPorts();
-        TfrmFormBase frame;
-        Application.Run(frame);
-        return 0;
-    } catch (const Exception&) {
-        return 1;
-    }
+    return RunProgramWindow(BindWindowsPorts, [] { return CreateForm<TfrmFormBase>(); });
 }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts and stops the headless session the 32-bit Windows programs run in: the private 32-bit
 # Wine of scripts/setup-wine32 under qemu, with a prefix of its own (WINEARCH=win32) served by the
 # system's wineserver, a private Xvfb display and the same prefix settings as the 64-bit session.
@@ -56,9 +57,9 @@ wine32_session_stop() {
     # The server's end does not take every emulated process with it (one still starting, for
     # one): end the prefix's own.
     local pids
-    pids=$(wine32_emulated_pids)
-    if [ -n "$pids" ]; then
-        kill -KILL $pids 2>/dev/null || true
+    mapfile -t pids < <(wine32_emulated_pids)
+    if [ ${#pids[@]} -gt 0 ]; then
+        kill -KILL "${pids[@]}" 2>/dev/null || true
         local _
         for _ in $(seq 50); do
             [ -n "$(wine32_emulated_pids)" ] || break

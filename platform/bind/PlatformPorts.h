@@ -2,12 +2,9 @@
 // The composition root: the adapters a program runs on, bound to their ports for as long as the
 // returned object lives. Ports: every one.
 
-#include <memory>
+#include "platform/port/Port.h"
 
-class TBoundPorts {
-public:
-    virtual ~TBoundPorts() = default;
-};
+#include <memory>
 
 // The real Win32 and COM adapters of the shipped programs (Windows builds only): file system,
 // registry in the process's own view, services, processes, shell, data protection, message

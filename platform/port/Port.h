@@ -31,3 +31,10 @@ public:
 private:
     P* FPrevious;
 };
+
+// The adapters of a program, bound to their ports for as long as the object lives (made by the
+// program's composition root).
+class TBoundPorts {
+public:
+    virtual ~TBoundPorts() = default;
+};
