@@ -1,9 +1,8 @@
 #include "platform/sandbox/complus/ComPlusCatalogFile.h"
 
-#include "core/Errors.h"
 #include "core/Text.h"
+#include "platform/sandbox/common/StandinIniFile.h"
 #include "platform/sandbox/complus/ComPlusProperties.h"
-#include "platform/sandbox/complus/ComPlusTextFile.h"
 
 namespace {
 
@@ -95,17 +94,10 @@ TCatalogState LoadCatalogState(std::u16string_view fileName) {
     TCatalogState state;
     TStoredObject* current = nullptr;
     auto kind = TCatalogCollectionKind::Applications;
-    const auto lines = ReadTextLines(fileName);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::u16string& line = lines[i];
-        const auto fail = [&](std::u16string_view what) {
-            throw Exception(std::u16string(fileName) + u", line " +
-                            IntToStr(static_cast<int>(i + 1)) + u": " + std::u16string(what));
-        };
-        std::u16string section, name, text;
-        if (Trim(line).empty() || line.front() == u';')
-            continue;
-        if (ParseSectionLine(line, section)) {
+    const TIniFile file{std::u16string(fileName)};
+    for (const auto& line : file.Lines()) {
+        if (line.OpensSection) {
+            const std::u16string& section = line.Section;
             if (section.starts_with(cApplication)) {
                 kind = TCatalogCollectionKind::Applications;
                 state.push_back({{section.substr(cApplication.size()), {}}, {}});
@@ -115,18 +107,19 @@ TCatalogState LoadCatalogState(std::u16string_view fileName) {
                 state.back().Components.push_back({section.substr(cComponent.size()), {}});
                 current = &state.back().Components.back();
             } else {
-                fail(u"unknown section " + section);
+                file.Fail(line, u"unknown section " + section);
             }
             continue;
         }
-        if (!current || !ParseValueLine(line, name, text))
-            fail(u"a property must be written name=value inside a section");
-        const auto* property = FindCatalogProperty(kind, name, TCatalogSystem::WindowsServer2003);
+        if (!current || !line.HasValue)
+            file.Fail(line, u"a property must be written name=value inside a section");
+        const auto* property =
+            FindCatalogProperty(kind, line.Name, TCatalogSystem::WindowsServer2003);
         TCatalogValue value;
         if (!property || property->Access == TPropertyAccess::WriteOnly ||
-            !ParseValue(*property, text, value))
-            fail(u"unknown property or malformed value: " + line);
-        current->Values[name] = value;
+            !ParseValue(*property, line.Value, value))
+            file.Fail(line, u"unknown property or malformed value: " + line.Text);
+        current->Values[line.Name] = value;
     }
     return state;
 }
@@ -139,5 +132,5 @@ void SaveCatalogState(std::u16string_view fileName, const TCatalogState& state) 
         for (const auto& component : app.Components)
             WriteObject(lines, cComponent, component);
     }
-    WriteTextLines(fileName, lines);
+    TIniFile::Write(fileName, lines);
 }

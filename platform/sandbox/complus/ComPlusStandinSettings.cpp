@@ -1,7 +1,7 @@
 #include "platform/sandbox/complus/ComPlusStandinSettings.h"
 
 #include "core/Errors.h"
-#include "platform/sandbox/complus/ComPlusTextFile.h"
+#include "platform/sandbox/common/StandinIniFile.h"
 
 #include <algorithm>
 #include <array>
@@ -65,27 +65,28 @@ std::u16string_view LocalName(std::u16string_view account) {
 
 TComPlusStandinSettings::TComPlusStandinSettings(std::u16string fileName)
     : FFileName(std::move(fileName)) {
-    std::u16string section, name, value;
-    const auto lines = ReadTextLines(FFileName);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::u16string line = Trim(lines[i]);
-        if (line.empty() || line.front() == u';' || ParseSectionLine(line, section))
+    const TIniFile file(FFileName);
+    for (const auto& line : file.Lines()) {
+        if (line.OpensSection)
             continue;
-        if (!ParseValueLine(line, name, value))
-            throw Exception(FFileName + u", line " + IntToStr(static_cast<int>(i + 1)) +
-                            u": a setting must be written name=value");
-        if (SameText(section, u"Accounts")) {
-            FAccounts.push_back(ParseAccount(Trim(name), Trim(value), i + 1));
+        if (!line.HasValue)
+            file.Fail(line, u"a setting must be written name=value");
+        const std::u16string name = Trim(line.Name);
+        const std::u16string value = Trim(line.Value);
+        if (SameText(line.Section, u"Accounts")) {
+            const auto account = ParseAccount(name, value);
+            if (!account)
+                file.Fail(line, u"an account must be written name=" + std::u16string(cScheme) +
+                                    u":iterations:salt:hash");
+            FAccounts.push_back(*account);
             continue;
         }
-        if (!SameText(section, u"Catalog") || !SameText(Trim(name), u"System"))
+        if (!SameText(line.Section, u"Catalog") || !SameText(name, u"System"))
             continue;
-        const auto known =
-            std::find_if(cSystemNames.begin(), cSystemNames.end(),
-                         [&](const auto& s) { return SameText(s.Name, Trim(value)); });
+        const auto known = std::find_if(cSystemNames.begin(), cSystemNames.end(),
+                                        [&](const auto& s) { return SameText(s.Name, value); });
         if (known == cSystemNames.end())
-            throw Exception(FFileName + u", line " + IntToStr(static_cast<int>(i + 1)) +
-                            u": System must be 2000, XP or 2003");
+            file.Fail(line, u"System must be 2000, XP or 2003");
         FSystem = known->System;
     }
 }
@@ -124,9 +125,8 @@ TComPlusStandinSettings::FindAccount(std::u16string_view account) const {
     return nullptr;
 }
 
-TComPlusStandinSettings::TAccount
-TComPlusStandinSettings::ParseAccount(std::u16string_view name, std::u16string_view entry,
-                                      std::size_t lineNumber) const {
+std::optional<TComPlusStandinSettings::TAccount>
+TComPlusStandinSettings::ParseAccount(std::u16string_view name, std::u16string_view entry) {
     // scheme:iterations:salt:hash
     std::vector<std::u16string_view> parts;
     for (std::size_t start = 0;;) {
@@ -142,9 +142,7 @@ TComPlusStandinSettings::ParseAccount(std::u16string_view name, std::u16string_v
         !TryStrToInt(parts[1], iterations) || iterations < 1 ||
         !FromHex(parts[2], account.Password.Salt) || !FromHex(parts[3], account.Password.Hash) ||
         account.Password.Hash.size() != cPasswordHashBytes)
-        throw Exception(FFileName + u", line " + IntToStr(static_cast<int>(lineNumber)) +
-                        u": an account must be written name=" + std::u16string(cScheme) +
-                        u":iterations:salt:hash");
+        return std::nullopt;
     account.Password.Iterations = static_cast<unsigned>(iterations);
     return account;
 }
@@ -159,5 +157,5 @@ void TComPlusStandinSettings::Save() const {
         lines.push_back(account.Name + u"=" + std::u16string(cScheme) + u":" +
                         IntToStr(account.Password.Iterations) + u":" +
                         ToHex(account.Password.Salt) + u":" + ToHex(account.Password.Hash));
-    WriteTextLines(FFileName, lines);
+    TIniFile::Write(FFileName, lines);
 }

@@ -7,6 +7,7 @@
 #include "platform/sandbox/common/StandinPasswordHash.h"
 #include "platform/sandbox/complus/ComPlusProperties.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,8 @@ private:
     std::vector<TAccount> FAccounts;
 
     const TAccount* FindAccount(std::u16string_view account) const;
-    TAccount ParseAccount(std::u16string_view name, std::u16string_view entry,
-                          std::size_t lineNumber) const;
+    // Nothing when the entry is not "scheme:iterations:salt:hash" of a valid hash.
+    static std::optional<TAccount> ParseAccount(std::u16string_view name,
+                                                std::u16string_view entry);
     void Save() const;
 };

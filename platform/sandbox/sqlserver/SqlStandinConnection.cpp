@@ -1,21 +1,22 @@
 #include "platform/sandbox/sqlserver/SqlStandinConnection.h"
 
 #include "core/Text.h"
+#include "platform/port/FileSystem.h"
 #include "platform/sandbox/sqlserver/SqlStandinCommand.h"
 #include "platform/sandbox/sqlserver/SqlStandinEngine.h"
+#include "platform/sandbox/sqlserver/SqlStandinFiles.h"
 #include "platform/sandbox/sqlserver/SqlStandinValues.h"
 #include "platform/sandbox/sqlserver/TsqlErrors.h"
 #include "platform/sandbox/sqlserver/TsqlFunctions.h"
 #include "toolkit/data/DbConnectionString.h"
 
-#include <fstream>
-
 namespace {
 
-// A database file's folder that cannot be looked up, worded as the server words it.
-[[noreturn]] void LookupFailed(const std::u16string& shown, const std::u16string& reason) {
+// A database file's folder that does not exist, worded as the server words it.
+[[noreturn]] void LookupFailed(const std::u16string& shown) {
     throw Exception(u"Directory lookup for the file \"" + shown +
-                    u"\" failed with the operating system error " + reason + u".");
+                    u"\" failed with the operating system error 3(The system cannot find the "
+                    u"path specified.).");
 }
 
 const std::u16string ClosedText = u"Operation is not allowed when the object is closed.";
@@ -114,8 +115,7 @@ void TSqlStandinConnection::Terminate() {
 }
 
 void TSqlStandinConnection::OpenDatabase(const TDatabaseEntry& entry) {
-    std::error_code error;
-    if (!std::filesystem::exists(entry.DataFile, error))
+    if (!Port<IFileSystem>().FileAttributes(PortPath(entry.DataFile)))
         throw Exception(u"Database '" + entry.Name + u"' cannot be opened: its file '" +
                         entry.DataFile.u16string() + u"' is missing.");
     Release();
@@ -304,31 +304,25 @@ void TSqlStandinConnection::CreateDatabase(const TTsqlStatement& statement) {
         statement.LogFile.empty()
             ? data.parent_path() / std::filesystem::path(data.stem().u16string() + u"_log.ldf")
             : FEngine.HostPath(statement.LogFile);
-    const std::pair<std::u16string, std::filesystem::path> files[] = {
+    IFileSystem& files = Port<IFileSystem>();
+    const std::pair<std::u16string, std::filesystem::path> placed[] = {
         {Shown(statement.DataFile, data), data}, {Shown(statement.LogFile, log), log}};
-    for (const auto& [shown, host] : files) {
-        std::error_code error;
-        const bool present = std::filesystem::exists(host, error);
-        if (error)
-            LookupFailed(shown, Utf8ToText(error.message()));
-        if (present)
+    for (const auto& [shown, host] : placed) {
+        if (files.FileAttributes(PortPath(host)))
             throw Exception(u"Cannot create file '" + shown +
                             u"' because it already exists. Change the file path or the file "
                             u"name, and retry the operation.");
-        const auto folder = std::filesystem::status(host.parent_path(), error);
-        if (folder.type() == std::filesystem::file_type::not_found ||
-            (!error && folder.type() != std::filesystem::file_type::directory))
-            LookupFailed(shown, u"3(The system cannot find the path specified.)");
-        if (error)
-            LookupFailed(shown, Utf8ToText(error.message()));
+        if (!files.DirectoryExists(PortPath(host.parent_path())))
+            LookupFailed(shown);
     }
     {
         TSqliteDatabase file(data, true);
         file.Exec(u"PRAGMA user_version = 1");
     }
-    if (!std::ofstream(log, std::ios::binary)) {
-        std::error_code ignored;
-        std::filesystem::remove(data, ignored);
+    try {
+        files.Create(PortPath(log))->Close();
+    } catch (const Exception&) {
+        files.RemoveFile(PortPath(data));
         throw Exception(u"Cannot create file '" + Shown(statement.LogFile, log) + u"'.");
     }
     server.AddDatabase({name, data, log, true});
@@ -373,15 +367,13 @@ void TSqlStandinConnection::DropDatabase(const std::u16string& name) {
                         u"\" because it is currently in use.");
     // As SQL Server does, the files of an offline database stay where they are.
     if (entry->Online) {
+        IFileSystem& files = Port<IFileSystem>();
         for (const auto& file :
              {entry->DataFile, entry->LogFile,
               std::filesystem::path(entry->DataFile.u16string() + u"-journal")}) {
-            std::error_code error;
-            std::filesystem::remove(file, error);
-            if (error)
+            if (files.FileAttributes(PortPath(file)) && !files.RemoveFile(PortPath(file)))
                 throw Exception(u"Cannot drop database \"" + entry->Name + u"\": the file '" +
-                                file.u16string() + u"' cannot be deleted (" +
-                                Utf8ToText(error.message()) + u").");
+                                file.u16string() + u"' cannot be deleted.");
         }
     }
     server.RemoveDatabase(entry->Name);

@@ -1,7 +1,9 @@
 #include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 
 #include "core/Text.h"
+#include "platform/port/FileSystem.h"
 #include "platform/sandbox/sqlserver/SqlStandinConnection.h"
+#include "platform/sandbox/sqlserver/SqlStandinFiles.h"
 
 #include <algorithm>
 
@@ -72,8 +74,7 @@ void TSqlStandinEngine::ProvisionLogin(std::u16string_view serverName, std::u16s
 
 TSqlStandinServer& TSqlStandinEngine::Server(std::u16string_view dataSource) {
     const auto folder = ServerFolder(dataSource);
-    std::error_code error;
-    if (folder.empty() || !std::filesystem::is_directory(folder, error))
+    if (folder.empty() || !Port<IFileSystem>().DirectoryExists(PortPath(folder)))
         throw Exception(NoServer);
     return OpenServer(folder);
 }

@@ -1,6 +1,7 @@
 #include "platform/sandbox/sqlserver/SqlStandinServer.h"
 
 #include "platform/sandbox/common/StandinPasswordHash.h"
+#include "platform/sandbox/sqlserver/SqlStandinFiles.h"
 
 #include <sqlite3.h>
 
@@ -11,11 +12,9 @@ constexpr std::u16string_view CatalogueFile = u"catalogue.sqlite";
 constexpr unsigned cLoginHashIterations = 4096;
 
 std::filesystem::path Prepared(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder / "Data", error);
-    if (error)
-        throw Exception(u"Cannot create the server folder '" + (folder / "Data").u16string() +
-                        u"': " + Utf8ToText(error.message()));
+    const auto data = folder / "Data";
+    if (!CreateFolders(data))
+        throw Exception(u"Cannot create the server folder '" + data.u16string() + u"'.");
     return folder / CatalogueFile;
 }
 
