@@ -49,7 +49,9 @@ TEST_F(ServiceOperations, InstallAndStartCreatesAutomaticServicesWithCutDescript
     const auto* s = Services.Find(u"TabveroSvc_ToDo");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->State, ScValue::Running);
-    EXPECT_EQ(s->StartType, ScValue::AutoStart);
+    // Automatic start is what the port's creation gives; the operation asks for no start type
+    // of its own, neither when it creates the service nor afterwards.
+    EXPECT_EQ(s->StartType, std::nullopt);
     EXPECT_EQ(s->Description, std::u16string(1024, u'x'));
     EXPECT_EQ(s->Path, u"C:\\Velkor\\PC\\HostpanelSvc_ToDo.exe");
     EXPECT_EQ(s->DisplayName, u"Excel Service ToDo");
@@ -57,6 +59,7 @@ TEST_F(ServiceOperations, InstallAndStartCreatesAutomaticServicesWithCutDescript
     Services.HasDescriptionFacility = false;
     EXPECT_TRUE(InstallAndStartService(u"Other", u"Other", u"text", u"C:\\o.exe"));
     EXPECT_EQ(Services.Find(u"Other")->Description, u"");
+    EXPECT_EQ(Services.Find(u"Other")->StartType, std::nullopt);
 }
 
 TEST_F(ServiceOperations, InstallAndStartLeavesAnExistingServiceAlone) {
