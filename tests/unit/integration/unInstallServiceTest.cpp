@@ -1,4 +1,5 @@
 #include "integration/unInstallService.h"
+#include "core/Text.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unServiceState.h"
@@ -115,14 +116,24 @@ TEST_F(ServiceOperations, StartTypeIsChangedUnderTheLockOrWithoutItWhenAnotherHo
 }
 
 TEST_F(ServiceOperations, DependencyServicesEachGetTheirStartType) {
-    for (const char16_t* name : {u"RpcSs", u"SENS", u"MSDTC", u"EventSystem", u"COMSysApp"})
-        Services.Add(name);
+    using namespace ScValue;
+    // Each starts with the other start type, so that every change shows.
+    const struct {
+        const char16_t* name;
+        std::uint32_t before, after;
+    } cases[] = {
+        {u"RpcSs", DemandStart, AutoStart},
+        {u"SENS", DemandStart, DemandStart}, // its opening raises: left as it was
+        {u"MSDTC", AutoStart, DemandStart},
+        {u"EventSystem", AutoStart, DemandStart},
+        {u"COMSysApp", AutoStart, DemandStart},
+    };
+    for (const auto& c : cases)
+        Services.Add(c.name).StartType = c.before;
     Services.ThrowOnOpen = u"SENS";
     PrepareDependencyServices();
-    EXPECT_EQ(Services.Find(u"RpcSs")->StartType, ScValue::AutoStart);
-    EXPECT_EQ(Services.Find(u"SENS")->StartType, ScValue::DemandStart);
-    for (const char16_t* name : {u"MSDTC", u"EventSystem", u"COMSysApp"})
-        EXPECT_EQ(Services.Find(name)->StartType, ScValue::DemandStart);
+    for (const auto& c : cases)
+        EXPECT_EQ(Services.Find(c.name)->StartType, c.after) << TextToUtf8(c.name);
     EXPECT_EQ(Services.Log.back(), u"unlock");
 }
 
