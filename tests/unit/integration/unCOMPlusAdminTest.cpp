@@ -3,9 +3,7 @@
 #include "core/Errors.h"
 #include "core/Text.h"
 #include "foundation/unLanguage.h"
-#include "platform/headless/ScriptedMessageBoxes.h"
-#include "tests/fakes/FakeComAdmin.h"
-#include "tests/fakes/FakeRegistry.h"
+#include "tests/support/FakeMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +14,8 @@ using TStrings = std::vector<std::u16string>;
 const TStrings cComponentWrites{u"Transaction",          u"Description", u"EventTrackingEnabled",
                                 u"ObjectPoolingEnabled", u"MinPoolSize", u"JustInTimeActivation"};
 
-class ComPlusAdmin : public ::testing::Test {
+class ComPlusAdmin : public ::testing::Test, public TFakeMachine {
 protected:
-    TFakeComAdmin Catalog;
-    TFakeRegistry Registry;
-    TScriptedMessageBoxes Boxes;
-    TPortBinding<IComAdmin> CatalogBinding{Catalog};
-    TPortBinding<IRegistry> RegistryBinding{Registry};
-    TPortBinding<IMessageBoxes> BoxesBinding{Boxes};
-
     ComPlusAdmin() {
         Catalog.AddLibrary(u"C:\\Velkor\\PC\\Hubcore.dll",
                            {u"Hubcore.Relay", u"Hubcore.Relay_NoTransaction"});

@@ -5,22 +5,13 @@
 #include "foundation/unServiceState.h"
 #include "integration/unInstallService2.h"
 #include "integration/unServerSteps.h"
-#include "tests/fakes/FakeProcesses.h"
-#include "tests/fakes/FakeRegistry.h"
-#include "tests/fakes/FakeServiceControl.h"
-#include "tests/fakes/FakeShell.h"
+#include "tests/support/FakeMachine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ServiceOperations : public ::testing::Test {
-protected:
-    TFakeServiceControl Services;
-    TFakeProcesses Processes;
-    TPortBinding<IServiceControl> b1{Services};
-    TPortBinding<IProcesses> b2{Processes};
-};
+class ServiceOperations : public ::testing::Test, public TFakeMachine {};
 
 } // namespace
 
@@ -181,11 +172,6 @@ namespace {
 
 class ServerSteps : public ServiceOperations {
 protected:
-    TFakeRegistry Registry;
-    TFakeShell Shell;
-    TPortBinding<IRegistry> b3{Registry};
-    TPortBinding<IShell> b4{Shell};
-
     ServerSteps() {
         Registry.Set(TRegRoot::CurrentUser, u"SoftWare\\Velkor", u"CurLang", u"C");
         ClearLangLoaded();
