@@ -119,7 +119,7 @@ public:
         auto& s = FScm.Add(std::u16string(name));
         s.DisplayName = displayName;
         s.Path = path;
-        s.StartType = ScValue::AutoStart;
+        s.StartType.reset();
         FScm.Log.push_back(u"create " + std::u16string(name));
         return std::make_unique<TFakeScService>(FScm, std::u16string(name));
     }

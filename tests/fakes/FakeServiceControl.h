@@ -15,7 +15,10 @@ public:
         std::u16string Path;
         std::u16string Description;
         std::uint32_t State = ScValue::Stopped;
-        std::uint32_t StartType = ScValue::DemandStart;
+        // The start type the service was last asked for: a service set up for a test has demand
+        // start, one the port creates has none, since creation takes none and leaves it to the
+        // manager's default.
+        std::optional<std::uint32_t> StartType = ScValue::DemandStart;
         bool MarkedForDelete = false;
         std::uint32_t StartError = 0; // error the next starts give
     };
@@ -28,8 +31,8 @@ public:
     std::vector<std::u16string> Names() const;
 
     std::uint32_t OpenManagerError = 0;
-    std::uint32_t EnumError = 0;           // given instead of success at the end
-    std::uint32_t EntryBytes = 100;        // buffer bytes one enumerated entry takes
+    std::uint32_t EnumError = 0;    // given instead of success at the end
+    std::uint32_t EntryBytes = 100; // buffer bytes one enumerated entry takes
     bool LockedByOther = false;
     std::uint32_t LockStatusError = 0;
     bool HasDescriptionFacility = true;

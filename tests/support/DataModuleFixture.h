@@ -1,27 +1,16 @@
 #pragma once
-// The data module's surroundings: the sandbox engine bound as the database provider, an
-// in-memory registry, scripted message boxes, the headless renderer (for the typed
-// confirmation) and the fake data protection.
+// The data module's surroundings: the sandbox engine bound as the database provider, and the
+// machine of fakes (an in-memory registry, scripted message boxes, the headless renderer for
+// the typed confirmation, the fake data protection, ...).
 
 #include "foundation/unLanguage.h"
-#include "platform/headless/HeadlessRenderer.h"
-#include "platform/headless/ScriptedMessageBoxes.h"
-#include "tests/fakes/FakeDataProtection.h"
-#include "tests/fakes/FakeRegistry.h"
+#include "tests/support/FakeMachine.h"
 #include "tests/support/SqlStandinFixture.h"
 #include "toolkit/forms/Forms.h"
 
-class TDataModuleTest : public TSqlStandinTest {
+class TDataModuleTest : public TSqlStandinTest, public TFakeMachine {
 protected:
-    TFakeRegistry Registry;
-    TScriptedMessageBoxes Boxes;
-    THeadlessRenderer Renderer;
-    TFakeDataProtection Protection;
     TPortBinding<IDatabaseProvider> ProviderBinding{Engine};
-    TPortBinding<IRegistry> RegistryBinding{Registry};
-    TPortBinding<IMessageBoxes> BoxesBinding{Boxes};
-    TPortBinding<IRenderer> RendererBinding{Renderer};
-    TPortBinding<IDataProtection> ProtectionBinding{Protection};
 
     TDataModuleTest() {
         Application.Reset();

@@ -2,7 +2,7 @@
 #include "core/Errors.h"
 #include "core/Text.h"
 #include "platform/port/FileSystem.h"
-#include "tests/fakes/FakeShell.h"
+#include "tests/support/FakeMachine.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +11,9 @@
 
 namespace {
 
-class FolderOperations : public ::testing::Test {
+class FolderOperations : public ::testing::Test, public TFakeMachine {
 protected:
     TTempFolder Temp;
-    TFakeShell Shell;
-    TPortBinding<IShell> ShellBinding{Shell};
 
     void Write(std::u16string_view name, std::string_view text = "x") {
         SaveFileBytes(Temp / name, TBytes(text.begin(), text.end()));

@@ -2,20 +2,14 @@
 #include "foundation/unGB2BIG5.h"
 #include "foundation/unMsgDialog.h"
 #include "foundation/unReg_File.h"
-#include "platform/headless/ScriptedMessageBoxes.h"
-#include "tests/fakes/FakeRegistry.h"
+#include "tests/support/FakeMachine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Language : public ::testing::Test {
+class Language : public ::testing::Test, public TFakeMachine {
 protected:
-    TFakeRegistry Registry;
-    TScriptedMessageBoxes Boxes;
-    TPortBinding<IRegistry> RegistryBinding{Registry};
-    TPortBinding<IMessageBoxes> BoxesBinding{Boxes};
-
     Language() { ClearLangLoaded(); }
     void UseFlag(std::u16string flag) {
         Registry.Set(TRegRoot::CurrentUser, u"SoftWare\\Velkor", u"CurLang", flag);

@@ -2,26 +2,14 @@
 #include "core/Text.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
-#include "platform/headless/ScriptedMessageBoxes.h"
-#include "tests/fakes/FakeAutomation.h"
-#include "tests/fakes/FakeRegistry.h"
-#include "tests/fakes/FakeServiceControl.h"
+#include "tests/support/FakeMachine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Probes : public ::testing::Test {
+class Probes : public ::testing::Test, public TFakeMachine {
 protected:
-    TFakeRegistry Registry;
-    TFakeServiceControl Services;
-    TFakeAutomation Automation;
-    TScriptedMessageBoxes Boxes;
-    TPortBinding<IRegistry> b1{Registry};
-    TPortBinding<IServiceControl> b2{Services};
-    TPortBinding<IAutomation> b3{Automation};
-    TPortBinding<IMessageBoxes> b4{Boxes};
-
     Probes() { ClearLangLoaded(); }
 
     void Excel(std::u16string version, std::u16string productCode = {}) {

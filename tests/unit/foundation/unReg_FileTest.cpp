@@ -1,7 +1,7 @@
 #include "foundation/unReg_File.h"
 #include "core/Errors.h"
 #include "core/Text.h"
-#include "tests/fakes/FakeRegistry.h"
+#include "tests/support/FakeMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,7 @@ namespace {
 constexpr auto HKCU = TRegRoot::CurrentUser;
 constexpr auto HKLM = TRegRoot::LocalMachine;
 
-class RegistryOperations : public ::testing::Test {
-protected:
-    TFakeRegistry Registry;
-    TPortBinding<IRegistry> Binding{Registry};
-};
+class RegistryOperations : public ::testing::Test, public TFakeMachine {};
 
 } // namespace
 

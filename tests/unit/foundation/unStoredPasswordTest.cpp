@@ -1,17 +1,13 @@
 #include "foundation/unStoredPassword.h"
 #include "core/Base64.h"
 #include "core/Errors.h"
-#include "tests/fakes/FakeDataProtection.h"
+#include "tests/support/FakeMachine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class StoredPassword : public ::testing::Test {
-protected:
-    TFakeDataProtection Protection;
-    TPortBinding<IDataProtection> Binding{Protection};
-};
+class StoredPassword : public ::testing::Test, public TFakeMachine {};
 
 TEST_F(StoredPassword, PasswordsAreStoredProtectedAndReadBack) {
     for (const std::u16string password : {u"s3cret", u"p]=1;'\"x", u"密码", u"A"}) {

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TBytes Pattern(std::size_t size) {
@@ -58,6 +62,25 @@ TBytes Le32Bytes(std::initializer_list<std::uint32_t> values) {
     return out;
 }
 
+// A memory stream that records the reads asked of it, with what each gave, and its writes.
+class TRecordingStream : public TMemoryStream {
+public:
+    using TMemoryStream::TMemoryStream;
+
+    std::vector<std::pair<std::size_t, std::size_t>> Reads;
+    std::vector<std::size_t> Writes;
+
+    std::size_t Read(void* buffer, std::size_t count) override {
+        const std::size_t given = TMemoryStream::Read(buffer, count);
+        Reads.emplace_back(count, given);
+        return given;
+    }
+    void Write(const void* buffer, std::size_t count) override {
+        Writes.push_back(count);
+        TMemoryStream::Write(buffer, count);
+    }
+};
+
 } // namespace
 
 TEST(UnZipLib, EmptySourceGivesMarkerZeroAndSizeZero) {
@@ -78,11 +101,41 @@ TEST(UnZipLib, UntaggedHeaderCarriesSizeTimesTwoPointSix) {
     EXPECT_EQ(UnZipBytes(ZipBytes(data)), data);
 }
 
-TEST(UnZipLib, ChunkBoundariesRoundTrip) {
-    for (std::size_t size : {std::size_t{1}, ZIP_CHUNK_SIZE - 1, ZIP_CHUNK_SIZE, ZIP_CHUNK_SIZE + 1,
-                             3 * ZIP_CHUNK_SIZE + 17}) {
-        const TBytes data = Pattern(size);
-        EXPECT_EQ(UnZipBytes(ZipBytes(data)), data) << size;
+TEST(UnZipLib, ChunkBoundaries) {
+    // The source is read a chunk at a time until a read gives less than a chunk, so data of
+    // whole chunks ends with a read that gives nothing; that read must end the data without
+    // adding to it. Expanding writes the data in chunks, the last one as short as it is.
+    constexpr std::size_t C = ZIP_CHUNK_SIZE;
+    const struct {
+        std::size_t size;
+        std::vector<std::pair<std::size_t, std::size_t>> reads; // asked, given
+        std::vector<std::size_t> writes;
+    } cases[] = {
+        {0, {{C, 0}}, {}},
+        {1, {{C, 1}}, {1}},
+        {C - 1, {{C, C - 1}}, {C - 1}},
+        {C, {{C, C}, {C, 0}}, {C}},
+        {C + 1, {{C, C}, {C, 1}}, {C, 1}},
+        {3 * C, {{C, C}, {C, C}, {C, C}, {C, 0}}, {C, C, C}},
+        {3 * C + 17, {{C, C}, {C, C}, {C, C}, {C, 17}}, {C, C, C, 17}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const TBytes data = Pattern(c.size);
+        TRecordingStream source(data);
+        TMemoryStream container;
+        ZipStream(source, container);
+        EXPECT_EQ(source.Reads, c.reads);
+        // The header and the data, and nothing after them.
+        const TBytes plain = Inflate(container.Bytes());
+        ASSERT_EQ(plain.size(), 8 + c.size);
+        EXPECT_EQ(Le32(plain, 4), c.size);
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), plain.begin() + 8));
+
+        TRecordingStream target;
+        UnZipStream(container, target);
+        EXPECT_EQ(target.Writes, c.writes);
+        EXPECT_EQ(target.Bytes(), data);
     }
 }
 

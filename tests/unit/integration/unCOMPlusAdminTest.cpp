@@ -1,10 +1,9 @@
 #include "integration/unCOMPlusAdmin.h"
 
 #include "core/Errors.h"
+#include "core/Text.h"
 #include "foundation/unLanguage.h"
-#include "platform/headless/ScriptedMessageBoxes.h"
-#include "tests/fakes/FakeComAdmin.h"
-#include "tests/fakes/FakeRegistry.h"
+#include "tests/support/FakeMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +14,8 @@ using TStrings = std::vector<std::u16string>;
 const TStrings cComponentWrites{u"Transaction",          u"Description", u"EventTrackingEnabled",
                                 u"ObjectPoolingEnabled", u"MinPoolSize", u"JustInTimeActivation"};
 
-class ComPlusAdmin : public ::testing::Test {
+class ComPlusAdmin : public ::testing::Test, public TFakeMachine {
 protected:
-    TFakeComAdmin Catalog;
-    TFakeRegistry Registry;
-    TScriptedMessageBoxes Boxes;
-    TPortBinding<IComAdmin> CatalogBinding{Catalog};
-    TPortBinding<IRegistry> RegistryBinding{Registry};
-    TPortBinding<IMessageBoxes> BoxesBinding{Boxes};
-
     ComPlusAdmin() {
         Catalog.AddLibrary(u"C:\\Velkor\\PC\\Hubcore.dll",
                            {u"Hubcore.Relay", u"Hubcore.Relay_NoTransaction"});
@@ -36,21 +28,6 @@ protected:
         Registry.Set(TRegRoot::CurrentUser, u"SoftWare\\Velkor", u"CurLang", flag);
         ClearLangLoaded();
         GetLangFlag();
-    }
-
-    // The install pipeline's calls for the kind-2 payloads of one build, in manifest order.
-    void InstallLibraries(const TStrings& libraries) {
-        for (std::size_t i = 0; i < libraries.size(); ++i) {
-            if (i == 0) {
-                ShutdownComPlusApp(sComPlusAppName);
-                RemoveComPlusApp(sComPlusAppName);
-                CreateComPlusApp(sComPlusAppName, u"setupadmin", u"s3cret");
-                ConfigureComPlusApp(sComPlusAppName);
-            }
-            InstallComPlusComponent(sComPlusAppName, libraries[i]);
-            ConfigureComPlusComponents(sComPlusAppName);
-            ShutdownComPlusApp(sComPlusAppName);
-        }
     }
 
     std::vector<const TFakeComAdmin::TApplication*> Named(std::u16string_view name) const {
@@ -154,18 +131,50 @@ TEST_F(ComPlusAdmin, ErrorsWhileClearingTheLeftoverReachTheCaller) {
     EXPECT_TRUE(Boxes.Shown().empty());
 }
 
-TEST_F(ComPlusAdmin, The64BitBuildInstallsHubcoreOnly) {
+TEST_F(ComPlusAdmin, InstallingALibraryAddsItsComponentsUnconfigured) {
+    Catalog.AddApplication(u"Other");
     Catalog.AddApplication(sComPlusAppName);
-    InstallLibraries({u"C:\\Velkor\\PC\\Hubcore.dll"});
+    InstallComPlusComponent(sComPlusAppName, u"C:\\Velkor\\PC\\Hubcore.dll");
+    EXPECT_EQ(Catalog.Log,
+              (TStrings{u"connect", u"install ZORVATEKServer C:\\Velkor\\PC\\Hubcore.dll [] []",
+                        u"save Applications", u"release"}));
     const auto apps = Named(sComPlusAppName);
     ASSERT_EQ(apps.size(), 1u);
     EXPECT_EQ(ComponentNames(*apps[0]),
               (TStrings{u"Hubcore.Relay", u"Hubcore.Relay_NoTransaction"}));
-    for (const auto& component : apps[0]->Components) {
-        EXPECT_EQ(component.Writes, cComponentWrites);
-        const auto& v = component.Values;
+    // Their properties are the configuration's to set.
+    for (const auto& component : apps[0]->Components)
+        EXPECT_TRUE(component.Writes.empty());
+    const auto others = Named(u"Other");
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_TRUE(others[0]->Components.empty());
+    EXPECT_EQ(Catalog.OpenConnections, 0);
+}
+
+TEST_F(ComPlusAdmin, EveryServerComponentIsConfiguredWithItsDescription) {
+    const struct {
+        std::u16string progId;
+        std::u16string description;
+    } cases[] = {
+        {u"Hubcore.Relay", u"ZORVATEK服务组件"},
+        {u"Hubcore.Relay_NoTransaction", u"ZORVATEK服务组件"},
+        {u"HubcoreM.RelayM", u"ZORVATEKM服务组件"},
+        {u"HubcoreM.Relay_NoTransactionM", u"ZORVATEKM服务组件"},
+        {u"Hubcore2.Hubcore2", u"ZORVATEKM服务组件"},
+        {u"Auxserv.AuxservObj", u"ZORVATEKM服务组件"},
+    };
+    auto& added = Catalog.AddApplication(sComPlusAppName);
+    for (const auto& c : cases)
+        Catalog.AddComponent(added, c.progId);
+    ConfigureComPlusComponents(sComPlusAppName);
+    const auto& components = Catalog.Applications[0].Components;
+    ASSERT_EQ(components.size(), std::size(cases));
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        SCOPED_TRACE(TextToUtf8(cases[i].progId));
+        EXPECT_EQ(components[i].Writes, cComponentWrites);
+        const auto& v = components[i].Values;
         EXPECT_EQ(v.at(u"Transaction"), TCatalogValue(std::int32_t{1}));
-        EXPECT_EQ(v.at(u"Description"), TCatalogValue(std::u16string(u"ZORVATEK服务组件")));
+        EXPECT_EQ(v.at(u"Description"), TCatalogValue(cases[i].description));
         EXPECT_EQ(v.at(u"EventTrackingEnabled"), TCatalogValue(false));
         EXPECT_EQ(v.at(u"ObjectPoolingEnabled"), TCatalogValue(true));
         EXPECT_EQ(v.at(u"MinPoolSize"), TCatalogValue(std::int32_t{0}));
@@ -174,23 +183,18 @@ TEST_F(ComPlusAdmin, The64BitBuildInstallsHubcoreOnly) {
     EXPECT_EQ(Catalog.OpenConnections, 0);
 }
 
-TEST_F(ComPlusAdmin, The32BitBuildInstallsHubcoreThenAuxservWithASecondPass) {
-    InstallLibraries({u"C:\\Velkor\\PC\\Hubcore.dll", u"C:\\Velkor\\PC\\Auxserv.dll"});
-    const auto apps = Named(sComPlusAppName);
-    ASSERT_EQ(apps.size(), 1u);
-    const auto& app = *apps[0];
-    EXPECT_EQ(ComponentNames(app),
-              (TStrings{u"Hubcore.Relay", u"Hubcore.Relay_NoTransaction", u"Auxserv.AuxservObj"}));
-    EXPECT_EQ(app.Components[0].Writes, Repeated(cComponentWrites, 2));
-    EXPECT_EQ(app.Components[1].Writes, Repeated(cComponentWrites, 2));
-    EXPECT_EQ(app.Components[2].Writes, cComponentWrites);
-    EXPECT_EQ(app.Components[2].Values.at(u"Description"),
+TEST_F(ComPlusAdmin, ConfiguringAgainSetsTheComponentsConfiguredBeforeOnceMore) {
+    auto& added = Catalog.AddApplication(sComPlusAppName);
+    Catalog.AddComponent(added, u"Hubcore.Relay");
+    ConfigureComPlusComponents(sComPlusAppName);
+    Catalog.AddComponent(Catalog.Applications[0], u"Auxserv.AuxservObj");
+    ConfigureComPlusComponents(sComPlusAppName);
+    const auto& components = Catalog.Applications[0].Components;
+    ASSERT_EQ(components.size(), 2u);
+    EXPECT_EQ(components[0].Writes, Repeated(cComponentWrites, 2));
+    EXPECT_EQ(components[1].Writes, cComponentWrites);
+    EXPECT_EQ(components[1].Values.at(u"Description"),
               TCatalogValue(std::u16string(u"ZORVATEKM服务组件")));
-    // The application is created once, before the first library.
-    EXPECT_EQ(std::count(Catalog.Log.begin(), Catalog.Log.end(),
-                         u"install ZORVATEKServer C:\\Velkor\\PC\\Auxserv.dll [] []"),
-              1);
-    EXPECT_EQ(app.Values.at(u"Identity"), TCatalogValue(std::u16string(u"setupadmin")));
 }
 
 TEST_F(ComPlusAdmin, ApplicationPropertiesInOrderWithTheirKinds) {

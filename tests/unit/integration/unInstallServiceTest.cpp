@@ -1,25 +1,17 @@
 #include "integration/unInstallService.h"
+#include "core/Text.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unServiceState.h"
 #include "integration/unInstallService2.h"
 #include "integration/unServerSteps.h"
-#include "tests/fakes/FakeProcesses.h"
-#include "tests/fakes/FakeRegistry.h"
-#include "tests/fakes/FakeServiceControl.h"
-#include "tests/fakes/FakeShell.h"
+#include "tests/support/FakeMachine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ServiceOperations : public ::testing::Test {
-protected:
-    TFakeServiceControl Services;
-    TFakeProcesses Processes;
-    TPortBinding<IServiceControl> b1{Services};
-    TPortBinding<IProcesses> b2{Processes};
-};
+class ServiceOperations : public ::testing::Test, public TFakeMachine {};
 
 } // namespace
 
@@ -49,7 +41,9 @@ TEST_F(ServiceOperations, InstallAndStartCreatesAutomaticServicesWithCutDescript
     const auto* s = Services.Find(u"TabveroSvc_ToDo");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->State, ScValue::Running);
-    EXPECT_EQ(s->StartType, ScValue::AutoStart);
+    // Automatic start is what the port's creation gives; the operation asks for no start type
+    // of its own, neither when it creates the service nor afterwards.
+    EXPECT_EQ(s->StartType, std::nullopt);
     EXPECT_EQ(s->Description, std::u16string(1024, u'x'));
     EXPECT_EQ(s->Path, u"C:\\Velkor\\PC\\HostpanelSvc_ToDo.exe");
     EXPECT_EQ(s->DisplayName, u"Excel Service ToDo");
@@ -57,6 +51,7 @@ TEST_F(ServiceOperations, InstallAndStartCreatesAutomaticServicesWithCutDescript
     Services.HasDescriptionFacility = false;
     EXPECT_TRUE(InstallAndStartService(u"Other", u"Other", u"text", u"C:\\o.exe"));
     EXPECT_EQ(Services.Find(u"Other")->Description, u"");
+    EXPECT_EQ(Services.Find(u"Other")->StartType, std::nullopt);
 }
 
 TEST_F(ServiceOperations, InstallAndStartLeavesAnExistingServiceAlone) {
@@ -112,14 +107,24 @@ TEST_F(ServiceOperations, StartTypeIsChangedUnderTheLockOrWithoutItWhenAnotherHo
 }
 
 TEST_F(ServiceOperations, DependencyServicesEachGetTheirStartType) {
-    for (const char16_t* name : {u"RpcSs", u"SENS", u"MSDTC", u"EventSystem", u"COMSysApp"})
-        Services.Add(name);
+    using namespace ScValue;
+    // Each starts with the other start type, so that every change shows.
+    const struct {
+        const char16_t* name;
+        std::uint32_t before, after;
+    } cases[] = {
+        {u"RpcSs", DemandStart, AutoStart},
+        {u"SENS", DemandStart, DemandStart}, // its opening raises: left as it was
+        {u"MSDTC", AutoStart, DemandStart},
+        {u"EventSystem", AutoStart, DemandStart},
+        {u"COMSysApp", AutoStart, DemandStart},
+    };
+    for (const auto& c : cases)
+        Services.Add(c.name).StartType = c.before;
     Services.ThrowOnOpen = u"SENS";
     PrepareDependencyServices();
-    EXPECT_EQ(Services.Find(u"RpcSs")->StartType, ScValue::AutoStart);
-    EXPECT_EQ(Services.Find(u"SENS")->StartType, ScValue::DemandStart);
-    for (const char16_t* name : {u"MSDTC", u"EventSystem", u"COMSysApp"})
-        EXPECT_EQ(Services.Find(name)->StartType, ScValue::DemandStart);
+    for (const auto& c : cases)
+        EXPECT_EQ(Services.Find(c.name)->StartType, c.after) << TextToUtf8(c.name);
     EXPECT_EQ(Services.Log.back(), u"unlock");
 }
 
@@ -167,11 +172,6 @@ namespace {
 
 class ServerSteps : public ServiceOperations {
 protected:
-    TFakeRegistry Registry;
-    TFakeShell Shell;
-    TPortBinding<IRegistry> b3{Registry};
-    TPortBinding<IShell> b4{Shell};
-
     ServerSteps() {
         Registry.Set(TRegRoot::CurrentUser, u"SoftWare\\Velkor", u"CurLang", u"C");
         ClearLangLoaded();
