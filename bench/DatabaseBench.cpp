@@ -2,6 +2,7 @@
 // (the folder form of the content import) and large data packets loaded into a client dataset
 // (the content files' tables).
 
+#include "platform/port/FileSystem.h"
 #include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "toolkit/data/ClientDataSet.h"
 #include "toolkit/data/DbConnectionString.h"
@@ -40,6 +41,9 @@ public:
     }
 
 private:
+    // The stand-in reaches its settings and folders through the file-system port.
+    std::unique_ptr<IFileSystem> FFiles = MakePlatformFileSystem();
+    TPortBinding<IFileSystem> FFilesBinding{*FFiles};
     std::filesystem::path FRoot;
     std::unique_ptr<TSqlStandinEngine> FEngine;
 };
