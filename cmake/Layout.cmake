@@ -4,16 +4,12 @@ function(velkor_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# A static library of the .cpp files of the calling folder (and of the folders named after
-# FOLDERS), linked PUBLIC to the targets named after LINKS. Includes are written from the
-# project root ("core/Text.h"), so every library offers that root.
+# A static library of the .cpp files of the calling folder and the SOURCES given, linked PUBLIC
+# to the targets named after LINKS. Includes are written from the project root ("core/Text.h"),
+# so every library offers that root.
 function(velkor_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SOURCES;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
     velkor_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
-    foreach(folder ${arg_FOLDERS})
-        velkor_sources(more ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
-        list(APPEND sources ${more})
-    endforeach()
     add_library(${name} STATIC ${sources} ${arg_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
