@@ -9,6 +9,12 @@ namespace {
 constexpr char Magic[4] = {'V', 'K', 'D', 'P'};
 constexpr std::uint16_t Version = 1;
 constexpr std::uint8_t RequiredFlag = 1;
+// The fewest bytes a field's definition takes: name length, type, flags and width.
+constexpr std::size_t MinFieldBytes = 8;
+// A null takes one bit of the packet but a whole value in memory: the rows may hold at most
+// CellsPerByte values (null or not) per byte of the packet, beyond FreeCells.
+constexpr std::uint64_t CellsPerByte = 2;
+constexpr std::uint64_t FreeCells = 65536;
 
 class TPacketWriter {
 public:
@@ -63,6 +69,7 @@ public:
         return text;
     }
     bool AtEnd() const { return FPos == FBytes.size(); }
+    std::size_t Remaining() const { return FBytes.size() - FPos; }
 
 private:
     const TBytes& FBytes;
@@ -198,7 +205,10 @@ TDataPacket BytesToDataPacket(const TBytes& bytes) {
     if (in.Le<std::uint16_t>() != Version)
         Damaged(u"unknown version");
     TDataPacket packet;
-    packet.Fields.resize(in.Le<std::uint16_t>());
+    const std::size_t fieldCount = in.Le<std::uint16_t>();
+    if (fieldCount > in.Remaining() / MinFieldBytes)
+        Damaged(u"more fields than the data holds");
+    packet.Fields.resize(fieldCount);
     for (auto& field : packet.Fields) {
         field.Name = in.Text(true);
         const auto type = in.Le<std::uint8_t>();
@@ -212,6 +222,9 @@ TDataPacket BytesToDataPacket(const TBytes& bytes) {
     const std::uint32_t rowCount = in.Le<std::uint32_t>();
     if (packet.Fields.empty() && rowCount > 0)
         Damaged(u"rows without fields");
+    const std::uint64_t cells = std::uint64_t{rowCount} * packet.Fields.size();
+    if (cells > CellsPerByte * bytes.size() + FreeCells)
+        Damaged(u"more values than the data backs");
     const std::size_t bitmapSize = (packet.Fields.size() + 7) / 8;
     for (std::uint32_t r = 0; r < rowCount; ++r) {
         const std::uint8_t* nulls = in.Take(bitmapSize);
@@ -227,7 +240,7 @@ TDataPacket BytesToDataPacket(const TBytes& bytes) {
 }
 
 TDataPacket LoadDataPacket(TStream& source) {
-    TBytes bytes(static_cast<std::size_t>(source.Size() - source.Position()));
+    TBytes bytes(AddressableSize(source.Size() - source.Position()));
     source.ReadBuffer(bytes.data(), bytes.size());
     return BytesToDataPacket(bytes);
 }

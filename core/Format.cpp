@@ -9,6 +9,10 @@
 
 namespace {
 
+// The greatest argument index, width or precision a format may give: a larger one is not a
+// message's and would make one text take any amount of memory.
+constexpr int MaxFormatNumber = 4096;
+
 struct TSpecifier {
     bool LeftAlign = false;
     int Width = -1;
@@ -51,19 +55,27 @@ private:
     std::vector<TFormatArg> FArgs;
     size_t FNext = 0;
 
-    // Reads digits or "*" at i; returns -1 when there are none.
+    // Reads digits at i; returns -1 when there are none.
+    int Digits(size_t& i) {
+        int n = -1;
+        for (; i < FFormat.size() && FFormat[i] >= u'0' && FFormat[i] <= u'9'; ++i) {
+            n = (n < 0 ? 0 : n * 10) + (FFormat[i] - u'0');
+            if (n > MaxFormatNumber)
+                Invalid(FFormat);
+        }
+        return n;
+    }
+
+    // Reads digits or "*" (the next argument) at i; returns -1 when there are none.
     int Number(size_t& i) {
         if (i < FFormat.size() && FFormat[i] == u'*') {
             ++i;
             const auto* n = NextArg().Integer();
-            if (!n)
+            if (!n || *n > MaxFormatNumber)
                 Invalid(FFormat);
-            return static_cast<int>(*n);
+            return *n < 0 ? -1 : static_cast<int>(*n);
         }
-        int n = -1;
-        for (; i < FFormat.size() && FFormat[i] >= u'0' && FFormat[i] <= u'9'; ++i)
-            n = (n < 0 ? 0 : n * 10) + (FFormat[i] - u'0');
-        return n;
+        return Digits(i);
     }
 
     const TFormatArg& NextArg() {
@@ -75,7 +87,8 @@ private:
     TSpecifier ParseSpec(size_t& i) {
         TSpecifier specifier;
         size_t mark = i;
-        const int index = Number(i);
+        // An index is digits only: a "*" there is a width, and its argument is taken once.
+        const int index = Digits(i);
         if (i < FFormat.size() && FFormat[i] == u':') {
             if (index < 0)
                 Invalid(FFormat);
@@ -138,11 +151,15 @@ private:
         if (specifier.Type == u'U')
             value = static_cast<std::uint32_t>(value);
         char buffer[32];
+        // The magnitude in unsigned arithmetic: the most negative value has no positive twin.
+        const std::uint64_t magnitude =
+            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
         if (specifier.Type == u'X')
             std::snprintf(buffer, sizeof buffer, "%llX",
                           static_cast<unsigned long long>(static_cast<std::uint32_t>(value)));
         else
-            std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(std::llabs(value)));
+            std::snprintf(buffer, sizeof buffer, "%llu",
+                          static_cast<unsigned long long>(magnitude));
         std::string digits = buffer;
         if (specifier.Precision > 0 && digits.size() < static_cast<size_t>(specifier.Precision))
             digits.insert(0, specifier.Precision - digits.size(), '0');
@@ -162,9 +179,12 @@ private:
         const char* form = specifier.Type == u'F'   ? "%.*f"
                            : specifier.Type == u'E' ? "%.*E"
                                                     : "%.*G";
-        char buffer[512];
-        std::snprintf(buffer, sizeof buffer, form, precision, value);
-        return Utf8ToText(buffer);
+        // As long as the number needs: a great value with many decimals is longer than any
+        // fixed buffer.
+        std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, form, precision, value)),
+                         ' ');
+        std::snprintf(text.data(), text.size() + 1, form, precision, value);
+        return Utf8ToText(text);
     }
 };
 

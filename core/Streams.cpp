@@ -4,7 +4,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
+
+std::size_t AddressableSize(std::int64_t size) {
+    // Half the address space at most: what one block of memory can be on every build.
+    constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max());
+    if (size < 0)
+        throw Exception(u"A size of " + IntToStr(size) + u" bytes is out of range");
+    if (static_cast<std::uint64_t>(size) > most)
+        throw Exception(u"Data of " + IntToStr(size) + u" bytes is larger than this program can " +
+                        u"hold (at most " + IntToStr(static_cast<std::int64_t>(most)) + u" bytes)");
+    return static_cast<std::size_t>(size);
+}
 
 void TStream::ReadBuffer(void* buffer, std::size_t count) {
     if (Read(buffer, count) != count)
@@ -41,6 +53,8 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
 void TMemoryStream::Write(const void* buffer, std::size_t count) {
     if (count == 0)
         return;
+    if (count > FBytes.max_size() - std::min(FPosition, FBytes.max_size()))
+        throw Exception(u"Stream size out of range");
     if (FPosition + count > FBytes.size())
         FBytes.resize(FPosition + count);
     std::memcpy(FBytes.data() + FPosition, buffer, count);
@@ -54,7 +68,7 @@ void TMemoryStream::SetPosition(std::int64_t position) {
 }
 
 void TMemoryStream::SetSize(std::int64_t size) {
-    if (size < 0)
+    if (size < 0 || static_cast<std::uint64_t>(size) > FBytes.max_size())
         throw Exception(u"Stream size out of range");
     FBytes.resize(static_cast<std::size_t>(size));
     FPosition = std::min(FPosition, FBytes.size());

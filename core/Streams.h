@@ -6,6 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+// The byte count of a stream or file as this program holds it in memory; raises an error when
+// the count is negative or larger than the program can address (a 32-bit build and a file of
+// 4 GB or more) rather than reading it short.
+std::size_t AddressableSize(std::int64_t size);
+
 class TStream {
 public:
     virtual ~TStream() = default;

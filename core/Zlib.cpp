@@ -105,3 +105,11 @@ std::size_t TZlibReader::Read(void* buffer, std::size_t count) {
     }
     return produced;
 }
+
+void TZlibReader::ExpectEnd() {
+    std::uint8_t extra;
+    if (Read(&extra, 1) != 0)
+        throw Exception(u"The compressed data goes on past its expected end");
+    if (!F->Ended)
+        throw Exception(u"The compressed data ends before its checksum");
+}

@@ -33,6 +33,9 @@ public:
     // Decompresses up to count bytes; fewer only at the end of the compressed data (or when
     // the source ends early). Damaged data raises the decompression error.
     std::size_t Read(void* buffer, std::size_t count);
+    // Raises an error unless the compressed data ends here with its checksum whole and right:
+    // no more decompressed bytes follow, and the source did not run out before the trailer.
+    void ExpectEnd();
 
 private:
     struct TState;

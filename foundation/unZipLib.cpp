@@ -52,12 +52,15 @@ void CopyData(TZlibReader& reader, TStream& target, std::int64_t size) {
 
 } // namespace
 
-TContainerHeader ReadContainerHeader(TZlibReader& reader) {
+TContainerHeader ReadContainerHeader(TZlibReader& reader, std::int32_t maxSize) {
     TContainerHeader header;
     header.Marker = ReadUInt32(reader);
     header.Size = static_cast<std::int32_t>(ReadUInt32(reader));
     if (header.Size < 0)
         throw Exception(u"The payload container declares a negative size");
+    if (header.Size > maxSize)
+        throw Exception(u"The payload container's size of " + IntToStr(header.Size) +
+                        u" bytes exceeds the limit of " + IntToStr(maxSize) + u" bytes");
     header.Tagged = header.Marker == ZIP_TAG_MARKER;
     if (header.Tagged)
         header.Tag = ReadTag(reader);
@@ -103,14 +106,17 @@ void ZipStream(TStream& source, TStream& target, std::optional<std::string_view>
     writer.Finish();
 }
 
-void UnZipStream(TStream& source, TStream& target) {
+TContainerHeader UnZipStream(TStream& source, TStream& target, std::int32_t maxSize) {
     sZipTag.clear();
     source.SetPosition(0);
     target.SetPosition(0);
     TZlibReader reader(source);
-    const TContainerHeader header = ReadContainerHeader(reader);
+    const TContainerHeader header = ReadContainerHeader(reader, maxSize);
     sZipTag = header.Tag;
     CopyData(reader, target, header.Size);
+    // A cut or damaged checksum, or data past the declared size, is a damaged container.
+    reader.ExpectEnd();
+    return header;
 }
 
 TBytes ZipBytes(const TBytes& bytes) {
@@ -120,10 +126,10 @@ TBytes ZipBytes(const TBytes& bytes) {
     return target.TakeBytes();
 }
 
-TBytes UnZipBytes(const TBytes& bytes) {
+TBytes UnZipBytes(const TBytes& bytes, std::int32_t maxSize) {
     TMemoryStream source(bytes);
     TMemoryStream target;
-    UnZipStream(source, target);
+    UnZipStream(source, target, maxSize);
     return target.TakeBytes();
 }
 
@@ -145,7 +151,7 @@ void BytesToStream(const TBytes& bytes, TStream& stream) {
 }
 
 TBytes StreamToBytes(TStream& stream) {
-    TBytes bytes(static_cast<std::size_t>(stream.Size()));
+    TBytes bytes(AddressableSize(stream.Size()));
     stream.SetPosition(0);
     stream.ReadBuffer(bytes.data(), bytes.size());
     return bytes;

@@ -19,6 +19,9 @@ inline constexpr std::size_t ZIP_CHUNK_SIZE = 51200;
 // The most bytes ever taken as a tag, its closing NUL included.
 inline constexpr std::uint32_t ZIP_MAX_TAG_LENGTH = 51201;
 inline constexpr int ZIP_LEVEL = 1;
+// The most data bytes a container is read with: a larger declared size is refused before
+// anything is decompressed, so a small hostile file cannot make a reader take more memory.
+inline constexpr std::int32_t ZIP_MAX_DATA_SIZE = 256 * 1024 * 1024;
 
 // Tag of the last container read with a tag; emptied by reading one without.
 extern std::u16string sZipTag;
@@ -32,8 +35,9 @@ struct TContainerHeader {
     std::u16string Tag;
 };
 
-// Reads the header at the start of a container's decompressed bytes.
-TContainerHeader ReadContainerHeader(TZlibReader& reader);
+// Reads the header at the start of a container's decompressed bytes; a declared size above
+// maxSize raises an error.
+TContainerHeader ReadContainerHeader(TZlibReader& reader, std::int32_t maxSize = ZIP_MAX_DATA_SIZE);
 
 // Marker of an untagged container: size × 2.6 truncated toward zero, low 32 bits.
 std::uint32_t UntaggedMarker(std::int64_t size);
@@ -42,9 +46,13 @@ std::uint32_t UntaggedMarker(std::int64_t size);
 TBytes ContainerHeader(std::int64_t size, std::optional<std::string_view> tag);
 
 void ZipStream(TStream& source, TStream& target, std::optional<std::string_view> tag = {});
-void UnZipStream(TStream& source, TStream& target);
+// Writes the container's data to target. The data must be exactly its declared size (at most
+// maxSize) and the compressed stream must end with it, its checksum whole and right; anything
+// else raises an error. Returns the container's header.
+TContainerHeader UnZipStream(TStream& source, TStream& target,
+                             std::int32_t maxSize = ZIP_MAX_DATA_SIZE);
 TBytes ZipBytes(const TBytes& bytes);
-TBytes UnZipBytes(const TBytes& bytes);
+TBytes UnZipBytes(const TBytes& bytes, std::int32_t maxSize = ZIP_MAX_DATA_SIZE);
 void UnZipStreamToFile(std::u16string_view fileName, TStream& container);
 void UnZipFile(std::u16string_view containerFile, std::u16string_view targetFile);
 void BytesToStream(const TBytes& bytes, TStream& stream);

@@ -25,11 +25,12 @@ public:
             std::fclose(FFile);
     }
 
+    // Nothing to move is no call: the buffer of an empty block may be no pointer at all.
     std::size_t Read(void* buffer, std::size_t count) override {
-        return std::fread(buffer, 1, count, FFile);
+        return count == 0 ? 0 : std::fread(buffer, 1, count, FFile);
     }
     void Write(const void* buffer, std::size_t count) override {
-        if (std::fwrite(buffer, 1, count, FFile) != count)
+        if (count > 0 && std::fwrite(buffer, 1, count, FFile) != count)
             throw Exception(u"Cannot write file " + FName);
     }
     std::int64_t Position() const override { return ftello(FFile); }

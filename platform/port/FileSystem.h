@@ -64,7 +64,7 @@ std::unique_ptr<IFileSystem> MakePlatformFileSystem();
 // Whole-file helpers on the bound file-system port.
 inline TBytes LoadFileBytes(std::u16string_view fileName) {
     auto file = Port<IFileSystem>().OpenRead(fileName);
-    TBytes bytes(static_cast<std::size_t>(file->Size()));
+    TBytes bytes(AddressableSize(file->Size()));
     file->ReadBuffer(bytes.data(), bytes.size());
     return bytes;
 }

@@ -135,13 +135,15 @@ class HexkitFiles(HexkitCase):
         self.assertEqual(result.stdout, b"")
 
     @unittest.skipUnless(os.path.exists("/dev/full"), "this machine has no /dev/full")
-    def test_base64_to_a_full_disk_fails(self):
+    def test_base64_output_must_be_a_regular_file(self):
         self.write("a.txt", b"text")
-        result = run("base64", "encode", self.path("a.txt"), "/dev/full")
-        self.assertEqual(result.returncode, 1)
-        self.assertIn(b"Cannot write file /dev/full", result.stderr)
-        self.assertEqual(result.stdout, b"")
-
+        for target in ("/dev/full", self.dir.name):
+            result = run("base64", "encode", self.path("a.txt"), target)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(target.encode() + b": not a regular file", result.stderr)
+            self.assertEqual(result.stdout, b"")
+        self.assertTrue(os.path.exists("/dev/full"))
+        self.assertFalse(os.path.exists("/dev/full.hexkit-new"))
 
 if __name__ == "__main__":
     unittest.main()

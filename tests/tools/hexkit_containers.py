@@ -69,13 +69,47 @@ class HexkitContainers(HexkitCase):
         self.assertIn("hexkit pack", help_text.stdout)
 
     @unittest.skipUnless(os.path.exists("/dev/full"), "this machine has no /dev/full")
-    def test_a_full_disk_fails_the_pack(self):
+    def test_a_device_is_not_an_output(self):
         self.write("in.bin", b"x" * 100)
         result = run("pack", self.path("in.bin"), "/dev/full")
         self.assertEqual(result.returncode, 1)
-        self.assertIn("Cannot write file /dev/full", result.stderr)
+        self.assertIn("/dev/full: not a regular file", result.stderr)
         self.assertEqual(result.stdout, "")
+        self.assertTrue(os.path.exists("/dev/full"))
 
+    def test_an_output_is_replaced_only_when_whole(self):
+        self.write("in.bin", b"new data")
+        self.write("out.dat", b"old")
+        # A folder where the new file would be written makes the write fail.
+        os.mkdir(self.path("out.dat.hexkit-new"))
+        self.assertEqual(run("pack", self.path("in.bin"), self.path("out.dat")).returncode, 1)
+        self.assertEqual(self.read("out.dat"), b"old")
+        os.rmdir(self.path("out.dat.hexkit-new"))
+        self.write("junk.dat", b"not a container")
+        self.assertEqual(run("unpack", self.path("junk.dat"), self.path("out.dat")).returncode, 1)
+        self.assertEqual(self.read("out.dat"), b"old")
+        self.assertEqual(run("pack", self.path("in.bin"), self.path("out.dat")).returncode, 0)
+        self.assertEqual(sorted(os.listdir(self.dir.name)), ["in.bin", "junk.dat", "out.dat"])
+
+    def test_an_output_cannot_be_an_input(self):
+        self.write("in.bin", b"data")
+        run("pack", self.path("in.bin"), self.path("c.dat"))
+        for command, source in (("pack", "in.bin"), ("unpack", "c.dat")):
+            before = self.read(source)
+            same = os.path.join(self.dir.name, "x", "..", source.upper())
+            for target in (self.path(source), same):
+                result = run(command, self.path(source), target)
+                self.assertEqual(result.returncode, 1, target)
+                self.assertIn("the output cannot be one of the inputs", result.stderr)
+                self.assertEqual(self.read(source), before)
+
+    def test_inspect_refuses_a_container_whose_checksum_is_cut_off(self):
+        self.write("in.bin", b"y" * 5000)
+        run("pack", self.path("in.bin"), self.path("c.dat"))
+        self.write("cut.dat", self.read("c.dat")[:-4])
+        result = run("inspect", self.path("cut.dat"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("checksum", result.stderr)
 
 if __name__ == "__main__":
     unittest.main()

@@ -162,6 +162,21 @@ class HexkitContent(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(message, result.stderr)
 
+    def test_build_into_its_own_source_folder_is_refused(self):
+        folder = tempfile.mkdtemp(dir=self.dir.name)
+        source = {"shipped.list": "DbRoutines.sql\tscript\tDbRoutines.sql\n",
+                  "DbRoutines.sql": "select 1\n<go>\n"}
+        for name, text in source.items():
+            with open(os.path.join(folder, name), "w", encoding="utf-8", newline="") as f:
+                f.write(text)
+        for target in (folder, folder + os.sep, os.path.join(folder, "x", "..")):
+            result = run("content", "build", folder, target)
+            self.assertEqual(result.returncode, 1, target)
+            self.assertIn("the output folder cannot be the source folder", result.stderr)
+        for name, text in source.items():
+            with open(os.path.join(folder, name), encoding="utf-8", newline="") as f:
+                self.assertEqual(f.read(), text)
+
 
 if __name__ == "__main__":
     unittest.main()

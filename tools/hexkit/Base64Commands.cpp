@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"
+#include "tools/hexkit/OutputFile.h"
 
 namespace {
 
@@ -13,10 +14,11 @@ namespace {
 // the text the programs store.
 int FromFiles(bool encode, const TArgs& args, std::ostream& out) {
     ExpectArgs(args, 2);
+    RefuseInputAsOutput(args[1], {args[0]});
     const TBytes in = LoadFileBytes(args[0]);
     const std::string bytes(in.begin(), in.end());
     const std::string result = encode ? EncodeBase64Bytes(bytes) : DecodeBase64Bytes(bytes);
-    SaveFileBytes(args[1], TBytes(result.begin(), result.end()));
+    WriteOutputFile(args[1], TBytes(result.begin(), result.end()));
     out << (encode ? "encoded " : "decoded ") << in.size() << " bytes into " << result.size()
         << " bytes\n";
     return 0;

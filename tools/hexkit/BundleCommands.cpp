@@ -5,8 +5,8 @@
 #include "foundation/unFileAndDir.h"
 #include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"
+#include "tools/hexkit/OutputFile.h"
 
-#include <filesystem>
 #include <limits>
 #include <set>
 
@@ -37,16 +37,6 @@ std::string EntryName(const std::u16string& file) {
     return ansi;
 }
 
-// Two paths that name one file once made absolute and plain, letter case ignored as Windows
-// does.
-bool SamePath(std::u16string_view a, std::u16string_view b) {
-    const auto plain = [](std::u16string_view path) {
-        const std::filesystem::path given(StringReplace(path, u"\\", u"/"));
-        return std::filesystem::absolute(given).lexically_normal().u16string();
-    };
-    return SameText(plain(a), plain(b));
-}
-
 void PutEntry(TStream& bundle, const std::u16string& file) {
     const std::string name = EntryName(file);
     auto source = Port<IFileSystem>().OpenRead(file);
@@ -73,7 +63,7 @@ int Create(const TArgs& args, std::ostream& out) {
     TMemoryStream bundle;
     for (std::size_t i = 1; i < args.size(); ++i)
         PutEntry(bundle, args[i]);
-    SaveFileBytes(args[0], bundle.Bytes());
+    WriteOutputFile(args[0], bundle.Bytes());
     out << "bundled " << args.size() - 1 << " file(s) into " << bundle.Size() << " bytes\n";
     return 0;
 }

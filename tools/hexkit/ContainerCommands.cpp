@@ -1,9 +1,9 @@
 // pack, unpack and inspect: payload containers.
 
-#include "core/Zlib.h"
 #include "foundation/unZipLib.h"
 #include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"
+#include "tools/hexkit/OutputFile.h"
 
 #include <cstdio>
 
@@ -25,18 +25,25 @@ int Pack(const TArgs& given, std::ostream& out) {
     std::u16string tag;
     const bool tagged = TakeOption(args, u"--tag", tag);
     ExpectArgs(args, 2);
+    RefuseInputAsOutput(args[1], {args[0]});
     TMemoryStream source(LoadFileBytes(args[0]));
     TMemoryStream target;
     const std::string ansiTag = ExactAnsi(tag, u"the tag \"" + tag + u"\"");
     ZipStream(source, target, tagged ? std::optional<std::string_view>(ansiTag) : std::nullopt);
-    SaveFileBytes(args[1], target.Bytes());
+    WriteOutputFile(args[1], target.Bytes());
     out << "packed " << source.Size() << " bytes into " << target.Size() << " bytes\n";
     return 0;
 }
 
 int Unpack(const TArgs& args, std::ostream& out) {
     ExpectArgs(args, 2);
-    WithFile(args[0], [&] { UnZipFile(args[0], args[1]); });
+    RefuseInputAsOutput(args[1], {args[0]});
+    TMemoryStream data;
+    WithFile(args[0], [&] {
+        TMemoryStream container(LoadFileBytes(args[0]));
+        UnZipStream(container, data);
+    });
+    WriteOutputFile(args[1], data.Bytes());
     if (!sZipTag.empty())
         out << "tag: " << Utf8(sZipTag) << "\n";
     return 0;
@@ -52,9 +59,23 @@ std::string Hex(const TBytes& bytes, std::size_t count) {
     return text;
 }
 
+// Takes what is written and keeps nothing: a nested container is checked without holding
+// its data.
+class TDiscardStream : public TStream {
+public:
+    std::size_t Read(void*, std::size_t) override { return 0; }
+    void Write(const void*, std::size_t) override {}
+    std::int64_t Position() const override { return 0; }
+    void SetPosition(std::int64_t) override {}
+    std::int64_t Size() const override { return 0; }
+    void SetSize(std::int64_t) override {}
+};
+
 bool IsContainer(const TBytes& bytes) {
     try {
-        UnZipBytes(bytes);
+        TMemoryStream source(bytes);
+        TDiscardStream nowhere;
+        UnZipStream(source, nowhere);
         return true;
     } catch (const Exception&) {
         return false;
@@ -64,12 +85,11 @@ bool IsContainer(const TBytes& bytes) {
 int Inspect(const TArgs& args, std::ostream& out) {
     ExpectArgs(args, 1);
     const TBytes file = LoadFileBytes(args[0]);
-    const auto [header, data] = WithFile(args[0], [&] {
-        TMemoryStream source(file);
-        TZlibReader reader(source);
-        TContainerHeader header = ReadContainerHeader(reader);
-        return std::pair{header, UnZipBytes(file)};
-    });
+    TMemoryStream source(file);
+    TMemoryStream unpacked;
+    const TContainerHeader header =
+        WithFile(args[0], [&] { return UnZipStream(source, unpacked); });
+    const TBytes& data = unpacked.Bytes();
     out << "file: " << Utf8(args[0]) << "\n"
         << "container-bytes: " << file.size() << "\n"
         << "marker: " << header.Marker << "\n"

@@ -12,6 +12,7 @@
 #include "platform/port/Port.h"
 #include "tools/hexkit/Command.h"
 #include "tools/hexkit/ContentSource.h"
+#include "tools/hexkit/OutputFile.h"
 #include "tools/hexkit/PacketFile.h"
 #include "tools/hexkit/PacketText.h"
 
@@ -104,6 +105,9 @@ int Build(const TArgs& args, std::ostream& out) {
     const std::u16string& source = args[0];
     const std::u16string& target = args[1];
     auto& files = Port<IFileSystem>();
+    // The shipped files would replace sources that later files are made from.
+    if (SamePath(source, target))
+        throw Exception(target + u": the output folder cannot be the source folder");
     if (!files.DirectoryExists(target) && !files.CreateFolder(target))
         throw Exception(target + u": the folder cannot be created");
     for (const auto& line : ReadListFile(InFolder(source, u"shipped.list"), 3)) {
@@ -113,7 +117,7 @@ int Build(const TArgs& args, std::ostream& out) {
                             u": a shipped file is named without a folder");
         std::string summary;
         const TBytes bytes = ShippedFile(source, line, summary);
-        SaveFileBytes(InFolder(target, name), bytes);
+        WriteOutputFile(InFolder(target, name), bytes);
         out << Utf8(name) << ": " << summary << ", " << bytes.size() << " bytes\n";
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "foundation/unZipLib.h"
 #include "platform/port/FileSystem.h"
 #include "tools/hexkit/Command.h"
+#include "tools/hexkit/OutputFile.h"
 #include "tools/hexkit/PacketFile.h"
 #include "tools/hexkit/PacketText.h"
 
@@ -32,20 +33,25 @@ int Packet(const TArgs& given, std::ostream& out) {
     const bool zip = std::find(args.begin(), args.end(), u"--zip") != args.end();
     args.erase(std::remove(args.begin(), args.end(), u"--zip"), args.end());
     ExpectArgs(args, 2);
+    RefuseInputAsOutput(args[1], {args[0]});
     const TBytes text = LoadFileBytes(args[0]);
     const std::u16string folder = FolderOf(args[0]);
     TDataPacket packet;
     try {
         packet = PacketFromText(
             std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
-            [&](std::u16string_view name) { return LoadFileBytes(folder + std::u16string(name)); });
+            [&](std::u16string_view name) {
+                const std::u16string file = folder + std::u16string(name);
+                RefuseInputAsOutput(args[1], {file});
+                return LoadFileBytes(file);
+            });
     } catch (const Exception& e) {
         throw Exception(args[0] + u": " + e.Message());
     }
     TBytes bytes = DataPacketToBytes(packet);
     if (zip)
         bytes = ZipBytes(bytes);
-    SaveFileBytes(args[1], bytes);
+    WriteOutputFile(args[1], bytes);
     out << "made a data packet of " << packet.Fields.size() << " fields and " << packet.Rows.size()
         << " rows (" << bytes.size() << " bytes" << (zip ? ", in a payload container" : "")
         << ")\n";

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr unsigned cIterations = 100000;
+// The most iterations an account's hash is read with: each password check derives the hash
+// again, so a larger count written into the file would stall every check.
+constexpr int cMaxIterations = 1000000;
 constexpr std::u16string_view cScheme = u"pbkdf2-sha256";
 
 struct TSystemName {
@@ -139,7 +142,7 @@ TComPlusStandinSettings::ParseAccount(std::u16string_view name, std::u16string_v
     TAccount account{std::u16string(LocalName(name)), {}};
     int iterations = 0;
     if (account.Name.empty() || parts.size() != 4 || parts[0] != cScheme ||
-        !TryStrToInt(parts[1], iterations) || iterations < 1 ||
+        !TryStrToInt(parts[1], iterations) || iterations < 1 || iterations > cMaxIterations ||
         !FromHex(parts[2], account.Password.Salt) || !FromHex(parts[3], account.Password.Hash) ||
         account.Password.Hash.size() != cPasswordHashBytes)
         return std::nullopt;

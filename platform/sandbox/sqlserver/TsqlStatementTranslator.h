@@ -19,6 +19,12 @@ using TTokenTest = bool (*)(const TToken&);
 // "Incorrect syntax near 'x'.", or near the end of the statement.
 [[noreturn]] void Syntax(const TToken& token);
 
+// The deepest nesting of parentheses and CASE expressions a statement may have: the
+// translator descends once per level, and a deeper statement raises the server's own error
+// before it starts (TsqlTokenRanges.cpp).
+inline constexpr int TsqlMaxNesting = 100;
+void CheckNesting(const TTokens& tokens);
+
 class TStatementTranslator {
 public:
     // End tokens follow the statement's own, so that looking ahead never leaves the tokens.

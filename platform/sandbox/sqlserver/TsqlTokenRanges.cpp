@@ -2,6 +2,26 @@
 
 #include "core/Errors.h"
 
+#include <algorithm>
+
+void CheckNesting(const TTokens& tokens) {
+    int parentheses = 0;
+    int cases = 0;
+    for (const TToken& t : tokens) {
+        if (IsSymbol(t, u"("))
+            ++parentheses;
+        else if (IsSymbol(t, u")"))
+            parentheses = std::max(parentheses - 1, 0);
+        else if (IsWord(t, u"CASE"))
+            ++cases;
+        else if (IsWord(t, u"END"))
+            cases = std::max(cases - 1, 0);
+        if (parentheses + cases > TsqlMaxNesting)
+            throw Exception(u"Some part of your SQL statement is nested too deeply. Rewrite the "
+                            u"query or break it up into smaller queries.");
+    }
+}
+
 std::size_t TStatementTranslator::Match(std::size_t open, std::size_t e) const {
     int depth = 0;
     for (std::size_t i = open; i < e; ++i) {

@@ -83,6 +83,7 @@ std::vector<TTsqlStatement> TranslateBatch(std::u16string_view sql) {
         own.push_back({TTokenKind::End, {}, 0});
         own.push_back({TTokenKind::End, {}, 0});
         own.push_back({TTokenKind::End, {}, 0});
+        CheckNesting(own);
         const TStatementTranslator one(own);
         statements.push_back(one.Statement(0, own.size() - 3));
     }

@@ -1,5 +1,6 @@
 #include "core/DataPacket.h"
 #include "core/Errors.h"
+#include "core/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,36 @@ TEST(DataPacket, DamagedBytesAreRefused) {
     const std::uint32_t claim = 0x7FFFFFFF;
     std::memcpy(huge.data() + huge.size() - 6, &claim, 4);
     EXPECT_THROW(BytesToDataPacket(huge), Exception);
+}
+
+std::string RefusalOf(const TBytes& bytes) {
+    try {
+        BytesToDataPacket(bytes);
+    } catch (const Exception& e) {
+        return TextToUtf8(e.Message());
+    }
+    return "read";
+}
+
+// Counts that a small packet cannot back are refused before memory is taken for them: a null
+// costs a bit of the packet but a whole value in memory.
+TEST(DataPacket, CountsMustBeBackedByTheData) {
+    TDataPacket wide;
+    for (int i = 0; i < 16; ++i)
+        wide.Fields.push_back({u"f" + IntToStr(i), TFieldType::Blob, 0, false});
+    TDataPacket nulls = wide;
+    nulls.Rows.assign(6000, TDataRow(16)); // two bytes of null map per row of 16 values
+    TDataPacket values = wide;
+    values.Rows.assign(6000, TDataRow(16, TBytes{7}));
+    TBytes manyFields = {'V', 'K', 'D', 'P', 1, 0, 0xFF, 0xFF};
+    manyFields.resize(manyFields.size() + 1000);
+
+    EXPECT_EQ(RefusalOf(DataPacketToBytes(nulls)),
+              "Invalid data packet: more values than the data backs");
+    EXPECT_EQ(RefusalOf(manyFields), "Invalid data packet: more fields than the data holds");
+    EXPECT_EQ(RefusalOf(DataPacketToBytes(values)), "read");
+    nulls.Rows.resize(1000);
+    EXPECT_EQ(RefusalOf(DataPacketToBytes(nulls)), "read");
 }
 
 TEST(DataValue, ConversionsFollowTheFieldType) {

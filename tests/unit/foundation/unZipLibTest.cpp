@@ -246,6 +246,43 @@ TEST(UnZipLib, DamagedOrForeignInputFails) {
     EXPECT_THROW(UnZipBytes(Deflate(Le32Bytes({5, 0x80000000}))), Exception); // negative size
 }
 
+// The compressed stream must end with the declared data: a trailer that is cut off or damaged,
+// or data past the declared size, is a damaged container.
+TEST(UnZipLib, TheEndOfTheCompressedDataIsChecked) {
+    const TBytes whole = ZipBytes(Pattern(1000));
+    TBytes damaged = whole;
+    damaged.back() ^= 0x01;
+    TBytes longer = Le32Bytes({UntaggedMarker(3), 3});
+    longer.insert(longer.end(), {1, 2, 3, 4});
+    const std::vector<std::pair<const char*, TBytes>> cases = {
+        {"trailer cut by one byte", TBytes(whole.begin(), whole.end() - 1)},
+        {"trailer cut off", TBytes(whole.begin(), whole.end() - 4)},
+        {"checksum damaged", damaged},
+        {"data past the declared size", Deflate(longer)},
+    };
+    for (const auto& [what, container] : cases)
+        EXPECT_THROW(UnZipBytes(container), Exception) << what;
+    EXPECT_EQ(UnZipBytes(whole), Pattern(1000));
+}
+
+// A declared size above the limit is refused before anything is decompressed.
+TEST(UnZipLib, DeclaredSizeHasALimit) {
+    TBytes plain = Le32Bytes({UntaggedMarker(ZIP_MAX_DATA_SIZE + 1LL), ZIP_MAX_DATA_SIZE + 1u});
+    plain.insert(plain.end(), 100, 'x');
+    TMemoryStream source(Deflate(plain));
+    TMemoryStream target;
+    try {
+        UnZipStream(source, target);
+        ADD_FAILURE() << "read";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find(u"exceeds the limit"), std::u16string::npos);
+    }
+    EXPECT_EQ(target.Size(), 0);
+    const TBytes hundred = ZipBytes(Pattern(100));
+    EXPECT_THROW(UnZipBytes(hundred, 99), Exception);
+    EXPECT_EQ(UnZipBytes(hundred, 100), Pattern(100));
+}
+
 TEST(UnZipLib, StreamsAreRewoundBeforeUse) {
     TMemoryStream source(Pattern(10));
     source.SetPosition(7);

@@ -350,6 +350,10 @@ TEST_F(ComPlusStandinAdmin, MalformedFilesNameTheirLine) {
         {Catalog.SettingsFileName(), "[Accounts]\r\nsetupadmin=s3cret\r\n",
          u"ComPlusSandbox.ini, line 2: an account must be written "
          u"name=pbkdf2-sha256:iterations:salt:hash"},
+        {Catalog.SettingsFileName(),
+         "[Accounts]\nsetupadmin=pbkdf2-sha256:2000000000:00:" + std::string(64, 'a') + "\n",
+         u"ComPlusSandbox.ini, line 2: an account must be written "
+         u"name=pbkdf2-sha256:iterations:salt:hash"},
         {Catalog.SettingsFileName(), "[Catalog]\nSystem=95\n",
          u"ComPlusSandbox.ini, line 2: System must be 2000, XP or 2003"},
         {Catalog.CatalogFileName(), "[Application {A}]\nName=X\nRunForever=1\n",

@@ -3,6 +3,7 @@
 #include "platform/sandbox/sqlserver/TsqlTranslator.h"
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "platform/sandbox/sqlserver/TsqlStatementTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,42 @@ TEST(TsqlTranslator, StatementsBecomeSqliteOrServerActions) {
     EXPECT_THROW(TranslateBatch(u"select 1 Alter table t Alter Column a int"), Exception);
     EXPECT_THROW(TranslateBatch(u"select 'open"), Exception);
     EXPECT_THROW(TranslateBatch(u"select (1"), Exception);
+}
+
+std::u16string Nested(const std::u16string& open, int depth, const std::u16string& close) {
+    std::u16string sql = u"select ";
+    for (int i = 0; i < depth; ++i)
+        sql += open;
+    sql += u"1";
+    for (int i = 0; i < depth; ++i)
+        sql += close;
+    return sql;
+}
+
+// Nesting deeper than the limit raises the server's error before the translator descends.
+TEST(TsqlTranslator, NestingHasALimit) {
+    const std::u16string tooDeep = u"Some part of your SQL statement is nested too deeply. Rewrite "
+                                   u"the query or break it up into smaller queries.";
+    const std::vector<std::pair<std::u16string, std::u16string>> pieces = {
+        {u"(", u")"},
+        {u"case when 1 = 1 then ", u" end"},
+        {u"abs(", u")"},
+        {u"(select ", u")"},
+    };
+    for (const auto& [open, close] : pieces) {
+        EXPECT_NO_THROW(TranslateBatch(Nested(open, TsqlMaxNesting, close))) << TextToUtf8(open);
+        for (int depth : {TsqlMaxNesting + 1, 100000}) {
+            try {
+                TranslateBatch(Nested(open, depth, close));
+                ADD_FAILURE() << TextToUtf8(open) << " " << depth;
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), tooDeep) << TextToUtf8(open) << " " << depth;
+            }
+        }
+    }
+    // Closing parentheses without opening ones do not hide the depth of what follows.
+    EXPECT_THROW(TranslateBatch(u"select 1))))) " + Nested(u"(", TsqlMaxNesting + 1, u")")),
+                 Exception);
 }
 
 } // namespace
