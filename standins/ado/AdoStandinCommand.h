@@ -6,6 +6,7 @@
 // the caller has opened since.
 
 #include "platform/sandbox/sqlserver/SqlStandinConnection.h"
+#include "standins/ado/AdoErrors.h"
 #include "standins/ado/AdoStandinConnection.h"
 #include "standins/ado/AdoStandinParameters.h"
 

@@ -5,6 +5,7 @@
 // last failed call to the provider.
 
 #include "platform/sandbox/sqlserver/SqlStandinConnection.h"
+#include "standins/ado/AdoErrors.h"
 #include "standins/ado/AdoStandinErrors.h"
 
 #include <memory>

@@ -6,6 +6,7 @@
 // KEYCOLUMN. A text that returns no rows leaves the recordset closed, as ADO does.
 
 #include "platform/port/Database.h"
+#include "standins/ado/AdoErrors.h"
 #include "standins/ado/AdoStandinConnection.h"
 
 class TAdoStandinRecordset : public TAutomationObject {

@@ -1,8 +1,8 @@
 #pragma once
 // Where the installed SQL Server stand-in keeps its servers, and whether the service of a server
-// runs: the data root is the value "DataRoot" under HKEY_LOCAL_MACHINE\SOFTWARE\VelkorStandins\
-// SqlServer, written when the stand-in's COM server is registered; the service of the default
-// instance is "MSSQLSERVER", that of instance X "MSSQL$X".
+// runs: the data root is the value "DataRoot" of the key SOFTWARE\VelkorStandins\SqlServer under
+// HKEY_LOCAL_MACHINE, written when the stand-in's COM server is registered; the service of the
+// default instance is "MSSQLSERVER", that of instance X "MSSQL$X".
 
 #include <filesystem>
 #include <string>

@@ -20,7 +20,7 @@ struct TSqlStandinSettings {
     // Whether the server of the instance ("MSSQLSERVER" for the default one, else its name in
     // upper case) is running; a stopped server refuses every connection as a missing one does.
     // When empty every server runs.
-    std::function<bool(std::u16string_view instance)> ServerRunning;
+    std::function<bool(std::u16string_view instance)> ServerRunning = {};
 };
 
 struct TSqlStandinLogin {
