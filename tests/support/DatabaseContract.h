@@ -111,9 +111,8 @@ TYPED_TEST_P(DatabaseContract, CreatesAndDropsADatabase) {
               std::u16string::npos);
     {
         auto db = this->NewDatabase();
-        this->Exec(*db, u"Create Table tabT(ID int primary key)");
-        EXPECT_EQ(this->Texts(*db, u"Select DB_NAME()"),
-                  std::vector<std::u16string>{this->Database});
+        this->Exec(*db, u"Create Table tabT(ID int primary key)\r\nInsert Into tabT Values(7)");
+        EXPECT_EQ(this->Texts(*db, u"Select ID From tabT"), std::vector<std::u16string>{u"7"});
     }
     auto server = this->Connect();
     EXPECT_NE(this->ErrorOf([&] { this->Exec(*server, u"Create DataBase " + this->Database); })

@@ -71,7 +71,8 @@ private:
 
 class ContentImportReconnect : public TInstallFolderTest {
 protected:
-    // A seed content file in packet form with two tables of one row each.
+    // A seed content file in packet form with two tables of one row each, and the empty tables
+    // that the derived views read after the import.
     void WriteSeedContent() {
         TDataPacket rows;
         rows.Fields = {{u"ID", TFieldType::Integer}, {u"sName", TFieldType::WideString, 20}};
@@ -85,6 +86,17 @@ protected:
                 {std::u16string(table),
                  u"Create Table " + std::u16string(table) + u"(ID int, sName nvarchar(20))",
                  DataPacketToBytes(rows)});
+        const char16_t* derived[] = {
+            u"tabDIYTable(tabID int, tabName varchar(50), bBase bit, sOriTabName varchar(50))",
+            u"tabDIYTableField(tabID int, fieldID int, sOriFieldName varchar(50), iOrd int)",
+            u"tabRepDetailTable(RepID int, dtID int, tType int)",
+            u"tabInnerTableCode(iTabID int, sCode varchar(50), iFormulaID int)"};
+        for (const char16_t* definition : derived) {
+            const std::u16string text(definition);
+            master.Rows.push_back(
+                {text.substr(0, text.find(u'(')), u"Create Table " + text,
+                 DataPacketToBytes(TDataPacket{{{u"ID", TFieldType::Integer}}, {}})});
+        }
         SaveFileBytes(Temp / u"SeedData.dat", ZipBytes(DataPacketToBytes(master)));
     }
 };
