@@ -85,6 +85,7 @@ void ImportTables(TDM& dm, bool folderForm, const std::u16string& tempFolder) {
     try {
         for (dm.cdsDBFile.First(); !dm.cdsDBFile.Eof(); dm.cdsDBFile.Next()) {
             dm.ExecSQL(dm.cdsDBFile.FieldByName(u"CreateTableSQL").AsString());
+            dm.ReconnectIfClosed();
             if (folderForm)
                 ImportFolderRows(dm, tempFolder, failed);
             else

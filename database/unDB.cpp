@@ -51,8 +51,7 @@ bool TDM::ConnectToSvr(std::u16string_view sSvr, std::u16string_view sUser,
     try {
         const std::u16string password = PasswordOf(sPassword, bNeedUnEncrypt);
         ADOConnection1->Close();
-        ADOConnection1->Open(
-            FormatConnectionString(sSqlServerConnectionText, {password, sUser, sSvr}));
+        OpenConnection(FormatConnectionString(sSqlServerConnectionText, {password, sUser, sSvr}));
         return true;
     } catch (const std::exception& e) {
         if (bShowErr) {
@@ -72,9 +71,9 @@ bool TDM::ConnectToDB(std::u16string_view sSvr, std::u16string_view sDB, std::u1
     try {
         const std::u16string password = PasswordOf(sPassword, bNeedUnEncrypt);
         ADOConnection1->Close();
-        ADOConnection1->Open(bIsMySQL ? FormatConnectionString(sOdbcConnectionText, {sSvr})
-                                      : FormatConnectionString(sSqlDatabaseConnectionText,
-                                                               {password, sUser, sDB, sSvr}));
+        OpenConnection(bIsMySQL ? FormatConnectionString(sOdbcConnectionText, {sSvr})
+                                : FormatConnectionString(sSqlDatabaseConnectionText,
+                                                         {password, sUser, sDB, sSvr}));
         if (!bHold)
             ADOConnection1->Close();
         if (bSaveReg)
@@ -89,6 +88,19 @@ bool TDM::ConnectToDB(std::u16string_view sSvr, std::u16string_view sDB, std::u1
 
 void TDM::UnConnectToDB() {
     ADOConnection1->Close();
+}
+
+void TDM::OpenConnection(std::u16string connectionString) {
+    FConnectionString = std::move(connectionString);
+    ADOConnection1->Open(FConnectionString);
+}
+
+void TDM::ReconnectIfClosed() {
+    if (ADOConnection1->Connected())
+        return;
+    if (FConnectionString.empty())
+        throw Exception(u"Operation is not allowed when the object is closed.");
+    ADOConnection1->Open(FConnectionString);
 }
 
 void TDM::ExecSQL(std::u16string_view sSQL) {

@@ -54,6 +54,9 @@ public:
                      std::u16string_view sPassword, bool bHold, bool bSaveReg, bool bNeedUnEncrypt,
                      bool bIsMySQL);
     void UnConnectToDB();
+    // Opens the connection again, as the last ConnectToSvr or ConnectToDB opened it, when it has
+    // been closed since; nothing happens while it is open.
+    void ReconnectIfClosed();
     // Runs the text (one batch, possibly several statements) once; result sets are discarded.
     void ExecSQL(std::u16string_view sSQL);
     // The query's rows as a data packet; a text starting with "#" (read as a blank) gives its
@@ -70,6 +73,11 @@ public:
     static TBytes RecordsetToBytes(const TQueryResult& query);
     // Information box with the text as body and the caption as title.
     static void ShowDbError(std::u16string_view text, std::u16string_view caption);
+
+private:
+    // The connection string of the last connection made, kept as the connection keeps it.
+    std::u16string FConnectionString;
+    void OpenConnection(std::u16string connectionString);
 };
 
 // The name as a quoted identifier of the server: "[" + name with "]" doubled + "]".

@@ -16,6 +16,7 @@ wine_session_start() {
     # Exit code 2: a server of this prefix runs already, which is what is wanted.
     wineserver -p >/dev/null 2>&1 </dev/null || true
     wineboot >/dev/null 2>&1 </dev/null
+    wine_standins_register
 }
 
 # A display of the session's own, on a number Xvfb finds free: programs of other Wine prefixes
@@ -76,5 +77,13 @@ wine_session_stop() {
     if [ -n "$velkor_xvfb_pid" ]; then
         kill "$velkor_xvfb_pid" 2>/dev/null || true
         wait "$velkor_xvfb_pid" 2>/dev/null || true
+    fi
+}
+
+# The stand-ins of the servers the test machine lacks, registered in this session's prefix when
+# the 64-bit build has made them (scripts/standins).
+wine_standins_register() {
+    if [ -f "$velkor_root/build/win64/standins/AdoStandin.dll" ]; then
+        "$velkor_root/scripts/standins" register win64
     fi
 }

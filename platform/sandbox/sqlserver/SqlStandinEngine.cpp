@@ -76,6 +76,8 @@ TSqlStandinServer& TSqlStandinEngine::Server(std::u16string_view dataSource) {
     const auto folder = ServerFolder(dataSource);
     if (folder.empty() || !Port<IFileSystem>().DirectoryExists(PortPath(folder)))
         throw Exception(NoServer);
+    if (FSettings.ServerRunning && !FSettings.ServerRunning(folder.filename().u16string()))
+        throw Exception(NoServer);
     return OpenServer(folder);
 }
 

@@ -17,6 +17,10 @@ struct TSqlStandinSettings {
     // Turns a file path written in SQL (the FILENAME of CREATE DATABASE) into a path of this
     // machine; when empty the path is taken as it is.
     std::function<std::filesystem::path(std::u16string_view)> HostPath;
+    // Whether the server of the instance ("MSSQLSERVER" for the default one, else its name in
+    // upper case) is running; a stopped server refuses every connection as a missing one does.
+    // When empty every server runs.
+    std::function<bool(std::u16string_view instance)> ServerRunning = {};
 };
 
 struct TSqlStandinLogin {

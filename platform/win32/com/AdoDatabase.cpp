@@ -5,6 +5,7 @@
 #include "toolkit/data/DbParamMarkers.h"
 
 #include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -59,9 +60,12 @@ long ParameterSize(TFieldType type, const TFieldValue& value) {
 
 class TAdoConnection;
 
+// A command of the adapter's connection. ADO binds a command to one connection object, and
+// every Open of the adapter makes a new one: the ADO command is made on the connection that is
+// open when the command first runs, and made again once the adapter has reopened.
 class TAdoCommand : public IDbCommand {
 public:
-    TAdoCommand(TDispatch connection, int timeout) : FConnection(connection), FTimeout(timeout) {}
+    explicit TAdoCommand(TAdoConnection& connection) : FConnection(connection) {}
 
     void SetCommandText(std::u16string_view text) override {
         FMarkers = ParseParamMarkers(text);
@@ -71,47 +75,16 @@ public:
         FCommand = TDispatch();
     }
     std::vector<TDbParameter>& Parameters() override { return FParameters; }
-
-    void Prepare() override {
-        FCommand = TDispatch::Create(u"ADODB.Command");
-        FCommand.PutRef(u"ActiveConnection", FConnection);
-        FCommand.Put(u"CommandText", TVariant(FMarkers.Text));
-        FCommand.Put(u"CommandType", TVariant(adCmdText));
-        FCommand.Put(u"CommandTimeout", TVariant(FTimeout));
-        TDispatch params = FCommand.Object(u"Parameters");
-        for (const auto& p : FParameters) {
-            const TFieldValue value = ConvertValue(p.Value, p.DataType);
-            TVariant created = FCommand.Call(
-                u"CreateParameter",
-                {TVariant(p.Name), TVariant(AdoParameterType(p.DataType)), TVariant(adParamInput),
-                 TVariant(ParameterSize(p.DataType, value)), ToVariant(value)});
-            params.Call(u"Append", {created});
-        }
-        FCommand.Put(u"Prepared", TVariant(!FParameters.empty()));
-    }
-
-    std::int64_t Execute() override {
-        if (!FCommand)
-            Prepare();
-        TDispatch params = FCommand.Object(u"Parameters");
-        for (std::size_t i = 0; i < FParameters.size(); ++i) {
-            const TFieldValue value = ConvertValue(FParameters[i].Value, FParameters[i].DataType);
-            TDispatch item = params.Object(u"Item", {TVariant(static_cast<long>(i))});
-            item.Put(u"Size", TVariant(ParameterSize(FParameters[i].DataType, value)));
-            item.Put(u"Value", ToVariant(value));
-        }
-        TVariant affected;
-        FCommand.Call(u"Execute", {TVariant::Reference(affected), TVariant::Missing(),
-                                   TVariant(adCmdText | adExecuteNoRecords)});
-        return affected.IsNull() ? -1 : affected.AsInteger();
-    }
+    void Prepare() override;
+    std::int64_t Execute() override;
 
 private:
-    TDispatch FConnection;
-    int FTimeout;
+    TAdoConnection& FConnection;
     TParamMarkers FMarkers;
     std::vector<TDbParameter> FParameters;
     TDispatch FCommand;
+    // Which Open of the connection FCommand was made on.
+    std::uint64_t FOpening = 0;
 };
 
 TColumnOrigin Origin(const TDispatch& field) {
@@ -144,6 +117,7 @@ public:
 
     void Open(std::u16string_view connectionString) override {
         Close();
+        ++FOpening;
         FConnection = TDispatch::Create(u"ADODB.Connection");
         FConnection.Put(u"CommandTimeout", TVariant(FTimeout));
         FConnection.Call(u"Open", {TVariant(connectionString), TVariant(std::u16string_view()),
@@ -167,8 +141,9 @@ public:
             FConnection.Put(u"CommandTimeout", TVariant(seconds));
     }
 
+    // A command may be made before the connection opens; it needs one when it runs.
     std::unique_ptr<IDbCommand> NewCommand() override {
-        return std::make_unique<TAdoCommand>(Live(), FTimeout);
+        return std::make_unique<TAdoCommand>(*this);
     }
 
     TQueryResult Query(std::u16string_view text) override {
@@ -222,17 +197,58 @@ public:
     }
     bool InTransaction() const override { return FTransaction; }
 
-private:
-    TDispatch FConnection;
-    int FTimeout = DB_DEFAULT_COMMAND_TIMEOUT;
-    bool FTransaction = false;
-
+    // The open ADO connection object; the error ADO gives for a closed one otherwise.
     TDispatch& Live() {
         if (!Connected())
             throw Exception(u"Operation is not allowed when the object is closed.");
         return FConnection;
     }
+    // Counts the Opens, so that a command knows whether its connection object is still the one.
+    std::uint64_t Opening() const { return FOpening; }
+    int Timeout() const { return FTimeout; }
+
+private:
+    TDispatch FConnection;
+    int FTimeout = DB_DEFAULT_COMMAND_TIMEOUT;
+    bool FTransaction = false;
+    std::uint64_t FOpening = 0;
 };
+
+void TAdoCommand::Prepare() {
+    TDispatch& connection = FConnection.Live();
+    FCommand = TDispatch::Create(u"ADODB.Command");
+    FOpening = FConnection.Opening();
+    FCommand.PutRef(u"ActiveConnection", connection);
+    FCommand.Put(u"CommandText", TVariant(FMarkers.Text));
+    FCommand.Put(u"CommandType", TVariant(adCmdText));
+    FCommand.Put(u"CommandTimeout", TVariant(FConnection.Timeout()));
+    TDispatch params = FCommand.Object(u"Parameters");
+    for (const auto& p : FParameters) {
+        const TFieldValue value = ConvertValue(p.Value, p.DataType);
+        TVariant created = FCommand.Call(
+            u"CreateParameter",
+            {TVariant(p.Name), TVariant(AdoParameterType(p.DataType)), TVariant(adParamInput),
+             TVariant(ParameterSize(p.DataType, value)), ToVariant(value)});
+        params.Call(u"Append", {created});
+    }
+    FCommand.Put(u"Prepared", TVariant(!FParameters.empty()));
+}
+
+std::int64_t TAdoCommand::Execute() {
+    if (!FCommand || FOpening != FConnection.Opening())
+        Prepare();
+    TDispatch params = FCommand.Object(u"Parameters");
+    for (std::size_t i = 0; i < FParameters.size(); ++i) {
+        const TFieldValue value = ConvertValue(FParameters[i].Value, FParameters[i].DataType);
+        TDispatch item = params.Object(u"Item", {TVariant(static_cast<long>(i))});
+        item.Put(u"Size", TVariant(ParameterSize(FParameters[i].DataType, value)));
+        item.Put(u"Value", ToVariant(value));
+    }
+    TVariant affected;
+    FCommand.Call(u"Execute", {TVariant::Reference(affected), TVariant::Missing(),
+                               TVariant(adCmdText | adExecuteNoRecords)});
+    return affected.IsNull() ? -1 : affected.AsInteger();
+}
 
 class TAdoProvider : public IDatabaseProvider {
 public:
