@@ -5,6 +5,7 @@
 #include "foundation/unLanguage.h"
 #include "foundation/unProbes.h"
 #include "foundation/unReg_File.h"
+#include "installer/AgreementTexts.h"
 #include "installer/ComAccountPassword.h"
 #include "installer/InstallPipeline.h"
 #include "installer/PageCaptions.h"
@@ -44,6 +45,7 @@ TfrmClientInstall::TfrmClientInstall(TInstallerStart start)
     labFirstHint1.Width = 430;
 
     Label1.Font.Style = fsBold;
+    Memo1.Lines.SetText(AgreementText(0));
     Memo1.ReadOnly = true;
     Memo1.Color = clInfoBk;
     radNoAgree.Checked = true;
@@ -204,9 +206,18 @@ bool TfrmClientInstall::LeaveFolderPage() {
 }
 
 void TfrmClientInstall::AppendPCFolder(std::u16string_view folder) {
-    const std::u16string upper = UpperCase(sDestDir);
-    const auto cut = upper.find_last_of(u"\\/");
-    const std::u16string last = Trim(cut == upper.npos ? upper : upper.substr(cut + 1));
+    // The last piece that is not empty: a folder typed with a backslash after PC ends in PC.
+    std::u16string last;
+    std::u16string piece;
+    for (const char16_t c : UpperCase(sDestDir) + u"\\") {
+        if (c != u'\\' && c != u'/') {
+            piece += c;
+            continue;
+        }
+        if (!Trim(piece).empty())
+            last = Trim(piece);
+        piece.clear();
+    }
     if (last == folder)
         return;
     sDestDir += u"\\" + std::u16string(folder);
