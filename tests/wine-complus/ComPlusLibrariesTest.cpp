@@ -18,6 +18,9 @@
 
 namespace {
 
+// The catalog's bitness of the libraries this build makes: 1 for 32-bit, 2 for 64-bit code.
+constexpr std::int32_t cLibraryBitness = sizeof(void*) == 8 ? 2 : 1;
+
 struct TClass {
     std::u16string ProgID;
     std::u16string CLSID;
@@ -464,7 +467,7 @@ TEST(ComPlusStandIn, LearnsTheComponentsTheLibrariesServe) {
             EXPECT_EQ(component->Key(), clsid);
             EXPECT_EQ(ServedProgID(Folder + library.File, component->Key()), progId);
             EXPECT_EQ(component->Value(u"DLL"), TCatalogValue(Folder + library.File));
-            EXPECT_EQ(component->Value(u"Bitness"), TCatalogValue(std::int32_t{2}));
+            EXPECT_EQ(component->Value(u"Bitness"), TCatalogValue(cLibraryBitness));
             EXPECT_EQ(component->Value(u"ThreadingModel"), TCatalogValue(std::int32_t{3}));
             EXPECT_EQ(component->Value(u"JustInTimeActivation"), TCatalogValue(true));
         }

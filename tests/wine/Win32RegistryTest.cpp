@@ -99,7 +99,10 @@ TEST_F(Win32Registry, DeletingAKeyTakesItsSubkeys) {
     EXPECT_THROW(Registry.DeleteKeyTree(TRegRoot::CurrentUser, Key), Exception);
 }
 
+// A 64-bit program reaches the 32-bit view only when it asks for it; for a 32-bit program (on
+// 32-bit Windows, or on 64-bit Windows under WoW64) the 32-bit view is its own view.
 TEST_F(Win32Registry, TheThirtyTwoBitViewOfTheMachineRoot) {
+    constexpr bool cProgramIs64Bit = sizeof(void*) == 8;
     TWin32Registry registry32(TRegView::Registry32);
     {
         TPortBinding<IRegistry> binding(registry32);
@@ -107,11 +110,13 @@ TEST_F(Win32Registry, TheThirtyTwoBitViewOfTheMachineRoot) {
         EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, Key, u"PCPart"), u"C:\\Velkor\\PC");
     }
     EXPECT_TRUE(RawKeyExists(HKEY_LOCAL_MACHINE, Key, KEY_WOW64_32KEY));
-    EXPECT_TRUE(RawKeyExists(HKEY_LOCAL_MACHINE,
-                             StringReplace(Key, u"Software\\", u"Software\\WOW6432Node\\"), 0));
-    // The 64-bit test program's own view does not see it.
-    EXPECT_FALSE(RegKeyExists(TRegRoot::LocalMachine, Key));
-    EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, Key, u"PCPart"), u"");
+    if (cProgramIs64Bit) {
+        EXPECT_TRUE(RawKeyExists(HKEY_LOCAL_MACHINE,
+                                 StringReplace(Key, u"Software\\", u"Software\\WOW6432Node\\"), 0));
+    }
+    EXPECT_EQ(RegKeyExists(TRegRoot::LocalMachine, Key), !cProgramIs64Bit);
+    EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, Key, u"PCPart"),
+              cProgramIs64Bit ? u"" : u"C:\\Velkor\\PC");
     {
         TPortBinding<IRegistry> binding(registry32);
         RegDeleteKeyIfExists(TRegRoot::LocalMachine, Key);
