@@ -1,0 +1,57 @@
+// The end of a run: Finish records the installation and starts the server, Cancel ends the
+// program, and every other way of closing the window is refused until one of them was pressed.
+#include "core/Text.h"
+#include "foundation/unReg_File.h"
+#include "installer/unClientInstall.h"
+#include "integration/unServerSteps.h"
+#include "platform/port/FileSystem.h"
+
+void TfrmClientInstall::rabInstallClick() {
+    Caption = u"程序安装";
+}
+
+void TfrmClientInstall::btnOKClick() {
+    TfrmFormBase::btnOKClick();
+    bCanClose = true;
+    UserRegWriteStr(sProductKey, u"PCPart", sDestDir);
+    RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"PCPart", sDestDir);
+    if (IsInstallKind(u"COM") || IsInstallKind(u"WEB_CLIENT"))
+        RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"ALLSetup", u"1");
+    SaveAgreement();
+    UserRegWriteStr(sProductKey, u"OnlyRunInIE", u"0");
+    InstallServerServices(sDestDir);
+    Close();
+}
+
+// License.txt is written beside it first and takes the old one's place only once it is whole.
+void TfrmClientInstall::SaveAgreement() {
+    std::u16string path = sDestDir + u"\\License.txt";
+    if (const auto doubled = path.find(u"\\\\"); doubled != path.npos)
+        path.erase(doubled, 1);
+    const std::string ansi = TextToAnsi(Memo1.Lines.Text());
+    const std::u16string fresh = path + u".new";
+    SaveFileBytes(fresh, TBytes(ansi.begin(), ansi.end()));
+    IFileSystem& files = Port<IFileSystem>();
+    if (files.FileExists(path) && !files.RemoveFile(path))
+        throw Exception(u"Cannot replace " + path);
+    if (!files.MoveFileTo(fresh, path))
+        throw Exception(u"Cannot write " + path);
+}
+
+void TfrmClientInstall::btnCancelClick() {
+    TfrmFormBase::btnCancelClick();
+    CloseInstaller();
+}
+
+void TfrmClientInstall::CloseInstaller() {
+    bCanClose = true;
+    Close();
+}
+
+void TfrmClientInstall::FormClose(TCloseAction& Action) {
+    if (!bCanClose) {
+        Action = caNone;
+        return;
+    }
+    TfrmFormBase::FormClose(Action);
+}
