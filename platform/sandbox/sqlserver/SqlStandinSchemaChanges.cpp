@@ -107,7 +107,8 @@ void CheckDependents(TSqliteDatabase& db, const TTable& t, const TColumnInfo& co
             throw Exception(refused);
         // The engine names an index "table.index" (TsqlIndexStatements.cpp).
         const std::size_t dot = name.find(u'.');
-        throw Exception(u"The index '" + (dot == std::u16string::npos ? name : name.substr(dot + 1)) +
+        throw Exception(u"The index '" +
+                        (dot == std::u16string::npos ? name : name.substr(dot + 1)) +
                         u"' is dependent on column '" + column.Name + u"'.");
     }
     for (const auto& key :
@@ -123,11 +124,10 @@ class TViewsAside {
 public:
     TViewsAside(TSqliteDatabase& db, const std::u16string& schema) : Db(db) {
         for (const auto& r : Rows(db, u"SELECT name, sql FROM " + schema +
-                                          u".sqlite_schema WHERE type = 'view' ORDER BY rowid"))
+                                          u".sqlite_schema WHERE type = 'view' ORDER BY rowid")) {
             Views.push_back(r[1].value_or(u""));
-        for (const auto& r : Rows(db, u"SELECT name FROM " + schema +
-                                          u".sqlite_schema WHERE type = 'view' ORDER BY rowid"))
             Db.Exec(u"DROP VIEW " + schema + u"." + Quote(r[0].value_or(u"")));
+        }
     }
     void Restore() {
         for (const auto& sql : Views)
@@ -217,9 +217,9 @@ std::u16string ItemName(std::u16string_view item) {
 // The clauses of a column definition that a change of its type keeps: its default, its own
 // checks and references (the constraints SQL Server lets stay), each as written.
 std::u16string KeptClauses(std::u16string_view item) {
-    static constexpr std::u16string_view Starts[] = {
-        u"CONSTRAINT", u"NOT",    u"NULL",       u"DEFAULT", u"CHECK",
-        u"COLLATE",    u"PRIMARY", u"UNIQUE", u"REFERENCES"};
+    static constexpr std::u16string_view Starts[] = {u"CONSTRAINT", u"NOT",    u"NULL",
+                                                     u"DEFAULT",    u"CHECK",  u"COLLATE",
+                                                     u"PRIMARY",    u"UNIQUE", u"REFERENCES"};
     struct TWord {
         std::size_t At;
         std::u16string Upper;
@@ -329,8 +329,8 @@ void CheckValues(TSqliteDatabase& db, const std::u16string& table, const std::u1
     if (!integer && !IsFloatName(change.TypeName))
         return;
     if (integer)
-        Step(db, u"UPDATE " + table + u" SET " + c + u" = CAST(" + c + u" AS INTEGER) WHERE typeof(" +
-                     c + u") = 'real'");
+        Step(db, u"UPDATE " + table + u" SET " + c + u" = CAST(" + c +
+                     u" AS INTEGER) WHERE typeof(" + c + u") = 'real'");
     const auto bad = Rows(db, u"SELECT " + c + u" FROM " + table + u" WHERE typeof(" + c +
                                   u") NOT IN ('integer', 'real', 'null') LIMIT 1");
     if (!bad.empty()) {
@@ -356,8 +356,19 @@ void CheckValues(TSqliteDatabase& db, const std::u16string& table, const std::u1
                                              u" NOT BETWEEN " + range + u" LIMIT 1")
                                     .empty())
         throw Exception(u"Arithmetic overflow error converting expression to data type " +
-                        LowerCase(change.TypeName == u"INTEGER" ? u"INT" : change.TypeName) +
-                        u".");
+                        LowerCase(change.TypeName == u"INTEGER" ? u"INT" : change.TypeName) + u".");
+}
+
+// The name of the table's identity trigger when it fills this column (TsqlTableStatements.cpp).
+std::u16string IdentityTrigger(TSqliteDatabase& db, const TTable& t, const std::u16string& column) {
+    const std::u16string trigger = t.Name + u"$identity";
+    const auto found =
+        Rows(db, u"SELECT sql FROM " + t.Schema +
+                     u".sqlite_schema WHERE type = 'trigger' AND name = " + SqlString(trigger));
+    if (!found.empty() && found[0][0] &&
+        found[0][0]->find(u"SET " + Quote(column) + u" =") != std::u16string::npos)
+        return trigger;
+    return {};
 }
 
 // Runs the change in a savepoint of its own.
@@ -390,13 +401,15 @@ void AlterColumn(TSqliteDatabase& db, const std::u16string& table, const TColumn
             throw Exception(u"ALTER TABLE ALTER COLUMN " + column.Name +
                             u" failed because one or more objects access this column.");
         const std::u16string c = Quote(column.Name);
+        // An identity column takes null on the way in: its trigger fills it after the row is in.
+        const bool notNull = change.NotNull && IdentityTrigger(db, t, column.Name).empty();
         if (change.NotNull &&
             !Rows(db, u"SELECT 1 FROM " + t.Q() + u" WHERE " + c + u" IS NULL LIMIT 1").empty())
             throw Exception(u"Cannot insert the value NULL into column '" + column.Name +
                             u"', table '" + t.Name +
                             u"'; column does not allow nulls. UPDATE fails.");
-        for (const auto& key : Rows(db, u"SELECT name FROM " + t.Schema +
-                                            u".sqlite_schema WHERE type = 'table'"))
+        for (const auto& key :
+             Rows(db, u"SELECT name FROM " + t.Schema + u".sqlite_schema WHERE type = 'table'"))
             for (const auto& fk : Rows(db, u"PRAGMA " + t.Schema + u".foreign_key_list(" +
                                                Quote(key[0].value_or(u"")) + u")"))
                 if (SameText(fk[2].value_or(u""), t.Name))
@@ -413,7 +426,7 @@ void AlterColumn(TSqliteDatabase& db, const std::u16string& table, const TColumn
             std::u16string text(item);
             if (!found && SameText(ItemName(item), column.Name)) {
                 found = true;
-                text = u" " + c + u" " + change.Type + (change.NotNull ? u" NOT NULL" : u"") +
+                text = u" " + c + u" " + change.Type + (notNull ? u" NOT NULL" : u"") +
                        KeptClauses(item) + change.Collation + change.WidthCheck;
             }
             sql += (sql.empty() ? u"" : u",") + text;
@@ -458,13 +471,8 @@ void DropColumns(TSqliteDatabase& db, const std::u16string& table,
                 throw Exception(u"ALTER TABLE DROP COLUMN failed because '" + column.Name +
                                 u"' is the only data column in table '" + t.Name +
                                 u"'. A table must have at least one data column.");
-            // The identity trigger of the table fills this column (TsqlTableStatements.cpp).
-            const std::u16string trigger = t.Name + u"$identity";
-            const auto found = Rows(db, u"SELECT sql FROM " + t.Schema +
-                                            u".sqlite_schema WHERE type = 'trigger' AND name = " +
-                                            SqlString(trigger));
-            if (!found.empty() && found[0][0] &&
-                found[0][0]->find(u"SET " + Quote(column.Name) + u" =") != std::u16string::npos)
+            const std::u16string trigger = IdentityTrigger(db, t, column.Name);
+            if (!trigger.empty())
                 Step(db, u"DROP TRIGGER " + t.Schema + u"." + Quote(trigger));
             Step(db, u"ALTER TABLE " + t.Q() + u" DROP COLUMN " + Quote(column.Name));
         }

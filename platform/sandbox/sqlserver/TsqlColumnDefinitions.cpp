@@ -83,7 +83,8 @@ TStatementTranslator::TColumn TStatementTranslator::Column(std::size_t b, std::s
         constraints = u" NOT NULL" + constraints;
     if (IsCharacterType(type) && !collated)
         constraints += u" COLLATE NOCASE";
-    c.Sql = Quote(c.Name) + u" " + DeclaredType(type) + constraints + WidthCheck(Quote(c.Name), type);
+    c.Sql =
+        Quote(c.Name) + u" " + DeclaredType(type) + constraints + WidthCheck(Quote(c.Name), type);
     return c;
 }
 

@@ -70,6 +70,11 @@ bool ToMoment(sqlite3_value* value, sqlite3_context* context, TMoment& m) {
     const int type = sqlite3_value_type(value);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
         const double days = sqlite3_value_double(value);
+        if (!(std::fabs(days) < 3000000)) {
+            Fail(context, u"Arithmetic overflow error converting expression to data type "
+                          u"datetime.");
+            return false;
+        }
         const auto whole = static_cast<std::int64_t>(std::floor(days));
         m = {Day1900 + whole, std::llround((days - std::floor(days)) * MsPerDay)};
         return true;
@@ -97,8 +102,8 @@ bool ToMoment(sqlite3_value* value, sqlite3_context* context, TMoment& m) {
 void ResultMoment(sqlite3_context* context, const TMoment& m) {
     const TCivil c = CivilFromDays(m.Day);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04lld-%02d-%02d %02d:%02d:%02d.%03d",
-                  static_cast<long long>(c.Year), c.Month, c.Day, static_cast<int>(m.Ms / 3600000),
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d",
+                  static_cast<int>(c.Year), c.Month, c.Day, static_cast<int>(m.Ms / 3600000),
                   static_cast<int>(m.Ms / 60000 % 60), static_cast<int>(m.Ms / 1000 % 60),
                   static_cast<int>(m.Ms % 1000));
     const std::u16string text = Utf8ToText(buffer);
@@ -181,15 +186,20 @@ void DateAdd(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (!ToMoment(argv[2], context, m))
         return;
     const std::u16string part = Part(argv[0]);
-    const auto n = static_cast<std::int64_t>(sqlite3_value_double(argv[1]));
+    const double count = sqlite3_value_double(argv[1]);
+    if (!(std::fabs(count) <= INT32_MAX)) {
+        Fail(context, u"Arithmetic overflow error converting expression to data type int.");
+        return;
+    }
+    const auto n = static_cast<std::int64_t>(count);
     auto months = [&](std::int64_t count) {
         const TCivil c = CivilFromDays(m.Day);
         const std::int64_t index = c.Year * 12 + c.Month - 1 + count;
         const std::int64_t year = FloorDiv(index, 12);
         const int month = static_cast<int>(index - year * 12 + 1);
-        const int last = static_cast<int>(DaysFromCivil(month == 12 ? year + 1 : year,
-                                                        month == 12 ? 1 : month + 1, 1) -
-                                          DaysFromCivil(year, month, 1));
+        const int last = static_cast<int>(
+            DaysFromCivil(month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1, 1) -
+            DaysFromCivil(year, month, 1));
         m.Day = DaysFromCivil(year, month, c.Day < last ? c.Day : last);
     };
     std::int64_t ms = 0;

@@ -175,8 +175,8 @@ void Width(sqlite3_context* context, int argc, sqlite3_value** argv) {
     std::u16string text = Text(argv[0]);
     while (!text.empty() && text.back() == u' ')
         text.pop_back();
-    sqlite3_result_int64(context, static_cast<sqlite3_int64>(kind == 1 ? TextToAnsi(text).size()
-                                                                       : text.size()));
+    sqlite3_result_int64(
+        context, static_cast<sqlite3_int64>(kind == 1 ? TextToAnsi(text).size() : text.size()));
 }
 
 void Version(sqlite3_context* context, int, sqlite3_value**) {
@@ -188,8 +188,7 @@ void Register(sqlite3* db, const char* name, int args, bool deterministic,
     sqlite3_create_function_v2(db, name, args,
                                SQLITE_UTF16 |
                                    (deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0),
-                               data,
-                               function, nullptr, nullptr, nullptr);
+                               data, function, nullptr, nullptr, nullptr);
 }
 
 } // namespace

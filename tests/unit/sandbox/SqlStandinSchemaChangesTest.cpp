@@ -53,7 +53,8 @@ TEST_F(SqlStandinSchemaChanges, AlterColumnMakesColumnsNotNullOnATableWithRows) 
     // The rows, the identity, the default, the index and the view are still there.
     Run(u"Insert Into tabDIYTable5 (F1, RepID, FillDate, bIsFinish) Values(N'四', 40, getdate(), "
         u"'1')");
-    const TDataPacket p = Rows(u"select ID, iOrd, F1, RepID, bIsFinish from tabDIYTable5 order by ID");
+    const TDataPacket p =
+        Rows(u"select ID, iOrd, F1, RepID, bIsFinish from tabDIYTable5 order by ID");
     ASSERT_EQ(p.Rows.size(), 4u);
     EXPECT_EQ(std::get<std::int64_t>(p.Rows[3][0]), 4);
     EXPECT_EQ(std::get<std::int64_t>(p.Rows[3][1]), 0);
@@ -64,6 +65,14 @@ TEST_F(SqlStandinSchemaChanges, AlterColumnMakesColumnsNotNullOnATableWithRows) 
     EXPECT_EQ(Fails(u"Create Index tabDIYTable5_ID on tabDIYTable5(ID)"),
               u"The operation failed because an index or statistics with name 'tabDIYTable5_ID' "
               u"already exists on table 'tabDIYTable5'.");
+    // The indexed identity column cannot change; an unindexed one stays filled by the engine.
+    EXPECT_EQ(Fails(u"Alter table tabDIYTable5 Alter Column ID int NOT NULL"),
+              u"The index 'tabDIYTable5_ID' is dependent on column 'ID'.");
+    Run(u"Create Table tabIdent (ID int IDENTITY(1,1), s varchar(5))");
+    Run(u"Insert Into tabIdent (s) Values('a')");
+    Run(u"Alter table tabIdent Alter Column ID int NOT NULL");
+    Run(u"Insert Into tabIdent (s) Values('b')");
+    EXPECT_EQ(Text(u"select ID from tabIdent where s = 'b'"), u"2");
     // Back to nullable, and a type that its values convert to.
     Run(u"Alter table tabDIYTable5 Alter Column RepID varchar(10) NULL");
     Run(u"Insert Into tabDIYTable5 (F1, FillDate, bIsFinish) Values(N'五', getdate(), '1')");
@@ -101,6 +110,31 @@ TEST_F(SqlStandinSchemaChanges, AlterColumnFailsWhereTheServerFails) {
     Run(u"Alter table t Alter Column s varchar(20) NULL");
     EXPECT_EQ(Text(u"select s from t where ID = 1"), u"abcdef");
     EXPECT_EQ(Text(u"select count(*) from t"), u"2");
+}
+
+TEST_F(SqlStandinSchemaChanges, AlterColumnInTransactionsAndOnTemporaryTables) {
+    Run(u"Create Table t (a int, b varchar(10))");
+    Run(u"Insert Into t Values(1, 'x')");
+    Db->BeginTrans();
+    Run(u"Alter table t Alter Column b varchar(10) NOT NULL");
+    EXPECT_TRUE(Rows(u"select b from t").Fields[0].Required);
+    Db->RollbackTrans();
+    EXPECT_FALSE(Rows(u"select b from t").Fields[0].Required);
+    EXPECT_EQ(Text(u"select b from t"), u"x");
+    Run(u"Create Table #w (a int, b nvarchar(4))");
+    Run(u"Create Index i on #w(a)");
+    Run(u"Insert Into #w Values(1, N'abcd')");
+    EXPECT_EQ(Fails(u"Alter table #w Alter Column b nvarchar(3)"),
+              u"String or binary data would be truncated.");
+    Run(u"Alter table #w Alter Column b nvarchar(8) NOT NULL");
+    Run(u"Insert Into #w Values(2, N'abcdefgh')");
+    EXPECT_EQ(Text(u"select count(*) from #w where a > 0"), u"2");
+    // Tables that foreign keys reference are not rebuilt.
+    Run(u"Create Table p (id int PRIMARY KEY, s varchar(5))");
+    Run(u"Create Table c (pid int REFERENCES p(id))");
+    EXPECT_EQ(Fails(u"Alter table p Alter Column s varchar(9)"),
+              u"The sandbox engine does not support ALTER TABLE ... ALTER COLUMN on a table that "
+              u"foreign keys reference.");
 }
 
 TEST_F(SqlStandinSchemaChanges, ViewsOverMissingNamesAreRefused) {
@@ -182,6 +216,11 @@ TEST_F(SqlStandinSchemaChanges, DateFunctions) {
     EXPECT_EQ(Text(u"select day(b) from t"), u"1");
     EXPECT_EQ(Fails(u"select datediff(day, 'not a date', b) from t"),
               u"Conversion failed when converting date and/or time from character string.");
+    EXPECT_EQ(Fails(u"select dateadd(day, 1e300, a) from t"),
+              u"Arithmetic overflow error converting expression to data type int.");
+    EXPECT_EQ(Fails(u"select dateadd(year, 9000, a) from t"),
+              u"Adding a value to a 'datetime' column caused an overflow.");
+    EXPECT_EQ(Text(u"select datediff(day, 0, '1900-01-11') from t"), u"10");
     EXPECT_EQ(Fails(u"select datediff(fortnight, a, b) from t"),
               u"'fortnight' is not a recognized datediff option.");
 }
