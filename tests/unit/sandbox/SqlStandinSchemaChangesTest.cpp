@@ -23,7 +23,7 @@ protected:
     }
 };
 
-// The VER5.1 upgrade of Part 3.5 on a detail table that holds rows.
+// The VER5.1 database upgrade on a detail table that holds rows.
 const char16_t* const MakeColumnsNotNull =
     u"Alter table tabDIYTable5 Alter Column RepID Int NOT NULL Alter table tabDIYTable5 Alter "
     u"Column FillDate datetime NOT NULL Alter table tabDIYTable5 Alter Column bIsFinish char(1) "
