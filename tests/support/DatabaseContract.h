@@ -126,7 +126,7 @@ TYPED_TEST_P(DatabaseContract, CreatesAndDropsADatabase) {
 TYPED_TEST_P(DatabaseContract, RunsParameterisedCommandsPreparedOnce) {
     auto db = this->NewDatabase();
     this->Exec(*db, u"Create Table tabP(ID int, sName nvarchar(20), fValue float, dWhen datetime, "
-                    u"bFlag bit, sNote varchar(10))");
+                    u"bFlag bit, sNote varchar(20))");
     auto insert = db->NewCommand();
     insert->SetCommandText(u"Insert Into tabP(ID, sName, fValue, dWhen, bFlag, sNote) "
                            u"Values(:ID, :sName, :fValue, :dWhen, :bFlag, ':not a marker')");

@@ -5,6 +5,7 @@
 #include "platform/sandbox/sqlserver/SqlStandinCommand.h"
 #include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "platform/sandbox/sqlserver/SqlStandinFiles.h"
+#include "platform/sandbox/sqlserver/SqlStandinSchemaChanges.h"
 #include "platform/sandbox/sqlserver/SqlStandinValues.h"
 #include "platform/sandbox/sqlserver/TsqlErrors.h"
 #include "platform/sandbox/sqlserver/TsqlFunctions.h"
@@ -189,6 +190,16 @@ std::int64_t TSqlStandinConnection::Run(TSqlStandinBatch& batch,
             break;
         case TStatementKind::AlterDatabase:
             AlterDatabase(statement);
+            break;
+        case TStatementKind::AlterColumn:
+            Db().StartDeadline();
+            AlterColumn(Db(), statement.Table, statement.Change);
+            ++FGeneration;
+            break;
+        case TStatementKind::DropColumns:
+            Db().StartDeadline();
+            DropColumns(Db(), statement.Table, statement.Columns);
+            ++FGeneration;
             break;
         case TStatementKind::DropDatabase:
             for (const auto& name : statement.Databases)

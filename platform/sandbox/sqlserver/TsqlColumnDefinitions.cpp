@@ -83,6 +83,43 @@ TStatementTranslator::TColumn TStatementTranslator::Column(std::size_t b, std::s
         constraints = u" NOT NULL" + constraints;
     if (IsCharacterType(type) && !collated)
         constraints += u" COLLATE NOCASE";
-    c.Sql = Quote(c.Name) + u" " + DeclaredType(type) + constraints;
+    c.Sql =
+        Quote(c.Name) + u" " + DeclaredType(type) + constraints + WidthCheck(Quote(c.Name), type);
+    return c;
+}
+
+// "c type [COLLATE x] [NULL | NOT NULL]", all that ALTER COLUMN may say of a column.
+TColumnChange TStatementTranslator::ColumnChange(std::size_t b, std::size_t e) const {
+    TColumnChange c;
+    std::size_t i = b;
+    if (!IsIdentifier(Tokens[i]))
+        Syntax(Tokens[i]);
+    c.Column = Tokens[i++].Text;
+    if (IsWord(Tokens[i], u"ADD") || IsWord(Tokens[i], u"DROP"))
+        Unsupported(u"ALTER TABLE ... ALTER COLUMN ... " + UpperCase(Tokens[i].Text));
+    const TTsqlType type = ParseTsqlType(Tokens, i);
+    bool collated = false;
+    while (i < e) {
+        if (IsWord(Tokens[i], u"NOT") && IsWord(Tokens[i + 1], u"NULL")) {
+            c.NotNull = true;
+            i += 2;
+        } else if (IsWord(Tokens[i], u"NULL")) {
+            c.NotNull = false;
+            ++i;
+        } else if (IsWord(Tokens[i], u"COLLATE") && i + 1 < e) {
+            c.Collation = u" COLLATE " + Collation(Tokens[i + 1]);
+            collated = true;
+            i += 2;
+        } else {
+            Syntax(Tokens[i]);
+        }
+    }
+    if (IsCharacterType(type) && !collated)
+        c.Collation = u" COLLATE NOCASE";
+    c.Type = DeclaredType(type);
+    c.TypeName = type.Name;
+    c.Size = type.Size;
+    c.Max = type.Max;
+    c.WidthCheck = WidthCheck(Quote(c.Column), type);
     return c;
 }

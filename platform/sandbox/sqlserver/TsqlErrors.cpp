@@ -1,6 +1,7 @@
 #include "platform/sandbox/sqlserver/TsqlErrors.h"
 
 #include "core/Text.h"
+#include "platform/sandbox/sqlserver/TsqlTypes.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ std::u16string ServerMessage(std::u16string_view message, const TSqliteStep& ste
                u"in object 'dbo." +
                table + u"'.";
     }
+    if (message.substr(0, 25) == u"CHECK constraint failed: " &&
+        message.substr(25, WidthCheckName.size()) == WidthCheckName)
+        return u"String or binary data would be truncated.";
     if (After(message, u"NOT NULL constraint failed: ", name, false)) {
         const std::size_t dot = name.find(u'.');
         return u"Cannot insert the value NULL into column '" + name.substr(dot + 1) +

@@ -159,6 +159,26 @@ void Right(sqlite3_context* context, int, sqlite3_value** argv) {
     LeftOrRight(context, argv, false);
 }
 
+// TSQL_WIDTH(value, kind): what the value takes of a column's declared width, trailing blanks
+// not counted (the server drops them silently): kind 0 counts UTF-16 units (nchar, nvarchar),
+// 1 the bytes of the text in the ANSI code page (char, varchar), 2 the bytes (varbinary).
+void Width(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const sqlite3_int64 kind = sqlite3_value_int64(argv[1]);
+    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB || kind == 2) {
+        sqlite3_result_int64(context, sqlite3_value_bytes(argv[0]));
+        return;
+    }
+    std::u16string text = Text(argv[0]);
+    while (!text.empty() && text.back() == u' ')
+        text.pop_back();
+    sqlite3_result_int64(
+        context, static_cast<sqlite3_int64>(kind == 1 ? TextToAnsi(text).size() : text.size()));
+}
+
 void Version(sqlite3_context* context, int, sqlite3_value**) {
     ResultText(context, *static_cast<const std::u16string*>(sqlite3_user_data(context)));
 }
@@ -166,8 +186,9 @@ void Version(sqlite3_context* context, int, sqlite3_value**) {
 void Register(sqlite3* db, const char* name, int args, bool deterministic,
               void (*function)(sqlite3_context*, int, sqlite3_value**), void* data = nullptr) {
     sqlite3_create_function_v2(db, name, args,
-                               SQLITE_UTF16 | (deterministic ? SQLITE_DETERMINISTIC : 0), data,
-                               function, nullptr, nullptr, nullptr);
+                               SQLITE_UTF16 |
+                                   (deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0),
+                               data, function, nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -182,4 +203,6 @@ void RegisterTsqlFunctions(sqlite3* db, const std::u16string& versionText) {
     Register(db, "tsql_left", 2, true, Left);
     Register(db, "tsql_right", 2, true, Right);
     Register(db, "tsql_version", 0, true, Version, const_cast<std::u16string*>(&versionText));
+    Register(db, "tsql_width", 2, true, Width);
+    RegisterTsqlDateFunctions(db);
 }

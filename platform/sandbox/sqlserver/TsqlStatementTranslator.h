@@ -67,6 +67,7 @@ private:
 
     // Calls of built-in functions (TsqlFunctionCalls.cpp).
     std::u16string Function(std::size_t b, std::size_t e) const;
+    std::u16string DateFunction(std::size_t b, std::size_t e) const;
 
     // Queries (TsqlQueries.cpp).
     std::u16string Select(std::size_t b, std::size_t e) const;
@@ -86,6 +87,8 @@ private:
         bool Descending = false;
     };
     TColumn Column(std::size_t b, std::size_t e) const;
+    // The new definition of ALTER TABLE ... ALTER COLUMN.
+    TColumnChange ColumnChange(std::size_t b, std::size_t e) const;
 
     // Table constraints and the placement of their indexes (TsqlConstraints.cpp).
     static bool StartsTableConstraint(const TToken& t);

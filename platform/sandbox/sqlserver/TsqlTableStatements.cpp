@@ -98,14 +98,17 @@ TTsqlStatement TStatementTranslator::AlterTable(std::size_t b, std::size_t e) co
                                TStepContext::CreateIndex, name, table});
         }
     } else if (IsWord(Tokens[i], u"DROP") && IsWord(Tokens[i + 1], u"COLUMN")) {
+        // Carried out by the engine, which knows the schema (SqlStandinSchemaChanges.h).
+        s.Kind = TStatementKind::DropColumns;
+        s.Table = table;
         for (auto [ib, ie] : SplitCommas(i + 2, e)) {
             if (!IsIdentifier(Tokens[ib]) || ib + 1 != ie)
                 Syntax(Tokens[ib]);
-            s.Steps.push_back({u"ALTER TABLE " + t + u" DROP COLUMN " + Quote(Tokens[ib].Text),
-                               TStepContext::Plain,
-                               {},
-                               table});
+            s.Columns.push_back(Tokens[ib].Text);
         }
+        if (s.Columns.empty())
+            Syntax(Tokens[e]);
+        return s;
     } else if (IsWord(Tokens[i], u"DROP") && IsWord(Tokens[i + 1], u"CONSTRAINT")) {
         for (auto [ib, ie] : SplitCommas(i + 2, e)) {
             if (!IsIdentifier(Tokens[ib]) || ib + 1 != ie)
@@ -114,7 +117,10 @@ TTsqlStatement TStatementTranslator::AlterTable(std::size_t b, std::size_t e) co
                                TStepContext::DropConstraint, Tokens[ib].Text, table});
         }
     } else if (IsWord(Tokens[i], u"ALTER") && IsWord(Tokens[i + 1], u"COLUMN")) {
-        Unsupported(u"ALTER TABLE ... ALTER COLUMN");
+        s.Kind = TStatementKind::AlterColumn;
+        s.Table = table;
+        s.Change = ColumnChange(i + 2, e);
+        return s;
     } else {
         Unsupported(u"ALTER TABLE ... " + UpperCase(Tokens[i].Text));
     }

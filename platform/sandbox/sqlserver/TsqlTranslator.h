@@ -13,6 +13,8 @@ enum class TStatementKind {
     CreateDatabase, // Database, DataFile, LogFile (empty: the server's default place)
     AlterDatabase,  // Database, Online, RollbackImmediate
     DropDatabase,   // Databases
+    AlterColumn,    // Table, Change: carried out on the table's schema (SqlStandinSchemaChanges.h)
+    DropColumns,    // Table, Columns: likewise
     BeginTransaction,
     CommitTransaction,
     RollbackTransaction,
@@ -37,6 +39,18 @@ struct TSqliteStep {
     std::u16string Table;  // the table of an index or column
 };
 
+// The new definition of a column in ALTER TABLE ... ALTER COLUMN.
+struct TColumnChange {
+    std::u16string Column;
+    std::u16string Type;     // the declared type ("VARCHAR(30)")
+    std::u16string TypeName; // as SQL Server spells it ("VARCHAR")
+    int Size = -1;           // -1: none given
+    bool Max = false;
+    bool NotNull = false;
+    std::u16string Collation;  // " COLLATE NOCASE" for the character types, else empty
+    std::u16string WidthCheck; // the check of the declared width (TsqlColumnDefinitions.cpp)
+};
+
 struct TTsqlStatement {
     TStatementKind Kind = TStatementKind::Sqlite;
     std::vector<TSqliteStep> Steps;
@@ -47,6 +61,9 @@ struct TTsqlStatement {
     std::u16string LogFile;
     bool Online = true;
     bool RollbackImmediate = false;
+    std::u16string Table;
+    std::vector<std::u16string> Columns;
+    TColumnChange Change;
 };
 
 // Raises the error of the first statement that cannot be translated.

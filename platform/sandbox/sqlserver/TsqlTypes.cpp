@@ -139,3 +139,16 @@ std::optional<TFieldDef> FieldFromDeclaredType(std::u16string_view declared) {
         field.Size = 38;
     return field;
 }
+
+std::u16string WidthCheck(const std::u16string& quotedColumn, const TTsqlType& type) {
+    if (type.Max || type.Size <= 0)
+        return {};
+    const char16_t* kind = type.Name == u"NCHAR" || type.Name == u"NVARCHAR" ? u"0"
+                           : type.Name == u"CHAR" || type.Name == u"VARCHAR" ? u"1"
+                           : type.Name == u"VARBINARY"                       ? u"2"
+                                                                             : nullptr;
+    if (!kind)
+        return {};
+    return u" CONSTRAINT \"" + std::u16string(WidthCheckName) + u"\" CHECK (tsql_width(" +
+           quotedColumn + u", " + kind + u") <= " + IntToStr(type.Size) + u")";
+}

@@ -26,6 +26,11 @@ std::u16string DeclaredType(const TTsqlType& type);
 std::u16string CastType(const TTsqlType& type);
 bool IsCharacterType(const TTsqlType& type);
 bool IsIntegerType(const TTsqlType& type);
+// The check that refuses a value longer than a char, varchar, nchar, nvarchar or varbinary
+// column of a given width: a named CHECK constraint whose failure the engine reports as the
+// server's truncation error (TsqlErrors.cpp); empty for other types.
+std::u16string WidthCheck(const std::u16string& quotedColumn, const TTsqlType& type);
+inline constexpr std::u16string_view WidthCheckName = u"tsql$width";
 // The field definition of a column of that declared type; nothing for a type the sandbox did
 // not declare (an expression's column).
 std::optional<TFieldDef> FieldFromDeclaredType(std::u16string_view declared);

@@ -2,6 +2,17 @@
 
 #include "platform/sandbox/sqlserver/TsqlSqliteText.h"
 
+namespace {
+
+// SQLite takes a view over missing tables and columns and fails only when it is used; the
+// server refuses it at once. So a view is read once right after it is made, in the
+// statement's savepoint, and a missing name undoes it with the server's error.
+TSqliteStep CheckView(const std::u16string& view) {
+    return {u"SELECT * FROM " + Quote(view) + u" LIMIT 0", TStepContext::Plain, {}, {}};
+}
+
+} // namespace
+
 void TStatementTranslator::ViewQuery(std::size_t b, std::size_t e, std::u16string& head) const {
     std::size_t i = b + 2;
     head = Quote(ObjectName(i));
@@ -26,9 +37,13 @@ void TStatementTranslator::ViewQuery(std::size_t b, std::size_t e, std::u16strin
 }
 
 TTsqlStatement TStatementTranslator::CreateView(std::size_t b, std::size_t e) const {
+    std::size_t n = b + 2;
+    const std::u16string view = ObjectName(n);
     std::u16string text;
     ViewQuery(b, e, text);
-    return Sql(u"CREATE VIEW " + text);
+    TTsqlStatement s = Sql(u"CREATE VIEW " + text);
+    s.Steps.push_back(CheckView(view));
+    return s;
 }
 
 TTsqlStatement TStatementTranslator::AlterView(std::size_t b, std::size_t e) const {
@@ -39,5 +54,6 @@ TTsqlStatement TStatementTranslator::AlterView(std::size_t b, std::size_t e) con
     TTsqlStatement s;
     s.Steps.push_back({u"DROP VIEW " + Quote(view), TStepContext::AlterView, view, {}});
     s.Steps.push_back({u"CREATE VIEW " + text, TStepContext::Plain, {}, {}});
+    s.Steps.push_back(CheckView(view));
     return s;
 }

@@ -189,7 +189,7 @@ TEST_F(SqlStandinDialect, FormsItCannotCarryOutFailHonestly) {
     const std::vector<std::pair<std::u16string, std::u16string>> cases = {
         {u"CREATE FUNCTION GetYM(@d datetime) RETURNS int AS BEGIN RETURN 1 END",
          u"CREATE FUNCTION"},
-        {u"Alter table t Alter Column a Int NOT NULL", u"ALTER TABLE ... ALTER COLUMN"},
+        {u"Alter table t Alter Column a Add ROWGUIDCOL", u"ALTER TABLE ... ALTER COLUMN ... ADD"},
         {u"DECLARE @x int", u"DECLARE"},
         {u"select * into t2 from t", u"SELECT ... INTO"},
         {u"EXEC sp_rename 't.a', 'b', 'COLUMN'", u"EXEC SP_RENAME"},

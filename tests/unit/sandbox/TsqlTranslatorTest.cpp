@@ -55,12 +55,34 @@ TEST(TsqlTranslator, StatementsBecomeSqliteOrServerActions) {
     const TTsqlStatement table =
         only(u"Create Table t (ID int IDENTITY(1,1) NOT NULL, s varchar(10) NOT NULL DEFAULT "
              u"(''))");
-    EXPECT_EQ(table.Steps[0].Sql, u"CREATE TABLE \"t\" (\"ID\" INT, \"s\" VARCHAR(10) NOT NULL "
-                                  u"DEFAULT (('')) COLLATE NOCASE)");
+    EXPECT_EQ(table.Steps[0].Sql,
+              u"CREATE TABLE \"t\" (\"ID\" INT, \"s\" VARCHAR(10) NOT NULL DEFAULT (('')) COLLATE "
+              u"NOCASE CONSTRAINT \"tsql$width\" CHECK (tsql_width(\"s\", 1) <= 10))");
     EXPECT_EQ(table.Steps.size(), 2u); // the identity trigger
     // A batch is translated whole before it runs: a form that cannot be carried out stops it
     // before its first statement.
-    EXPECT_THROW(TranslateBatch(u"select 1 Alter table t Alter Column a int"), Exception);
+    EXPECT_THROW(TranslateBatch(u"select 1 Alter table t Alter Column a geography"), Exception);
+    const TTsqlStatement alter = only(u"Alter table t Alter Column [b] nvarchar(20) NOT NULL");
+    EXPECT_EQ(alter.Kind, TStatementKind::AlterColumn);
+    EXPECT_EQ(alter.Table, u"t");
+    EXPECT_EQ(alter.Change.Column, u"b");
+    EXPECT_EQ(alter.Change.Type, u"NVARCHAR(20)");
+    EXPECT_TRUE(alter.Change.NotNull);
+    EXPECT_EQ(alter.Change.Collation, u" COLLATE NOCASE");
+    const TTsqlStatement drop = only(u"Alter table dbo.t Drop Column a, [b c]");
+    EXPECT_EQ(drop.Kind, TStatementKind::DropColumns);
+    EXPECT_EQ(drop.Columns, (std::vector<std::u16string>{u"a", u"b c"}));
+    // A view is read right after it is made, so that a missing name fails at once.
+    const TTsqlStatement view = only(u"Create View v As Select a From t");
+    ASSERT_EQ(view.Steps.size(), 2u);
+    EXPECT_EQ(view.Steps[1].Sql, u"SELECT * FROM \"v\" LIMIT 0");
+    EXPECT_EQ(only(u"select datediff(mi, a, b), dateadd(dd, 1, a), datepart(weekday, a), "
+                   u"year(a) from t")
+                  .Steps[0]
+                  .Sql,
+              u"SELECT tsql_datediff('minute', \"a\", \"b\"), tsql_dateadd('day', 1, \"a\"), "
+              u"tsql_datepart('weekday', \"a\"), tsql_datepart('year', \"a\") FROM \"t\"");
+    EXPECT_THROW(TranslateBatch(u"select datediff(fortnight, a, b) from t"), Exception);
     EXPECT_THROW(TranslateBatch(u"select 'open"), Exception);
     EXPECT_THROW(TranslateBatch(u"select (1"), Exception);
 }
