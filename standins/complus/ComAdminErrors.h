@@ -6,12 +6,12 @@
 
 #include <winerror.h>
 
-inline const EAutomationError comUnknownName{E_INVALIDARG, u"The parameter is incorrect."};
+// An unknown property name, an index outside the collection.
+inline const EAutomationError comInvalidArgument{E_INVALIDARG, u"The parameter is incorrect."};
 inline const EAutomationError comWrongType{DISP_E_TYPEMISMATCH, u"Type mismatch."};
 inline const EAutomationError comOutOfRange{COMADMIN_E_PROPERTY_OVERFLOW,
                                             u"The property value is too large"};
 inline const EAutomationError comNotWritable{E_ACCESSDENIED, u"Access is denied."};
-inline const EAutomationError comBadIndex{E_INVALIDARG, u"The parameter is incorrect."};
 inline const EAutomationError comWrongAccount{
     COMADMIN_E_USERPASSWDNOTVALID, u"The identity or password set on the application is not valid"};
 inline const EAutomationError comNoApplication{COMADMIN_E_OBJECT_DOES_NOT_EXIST,

@@ -92,7 +92,7 @@ private:
         const auto* property =
             FindCatalogProperty(FKind, TextOf(name, comWrongType), FSession->System);
         if (!property)
-            throw comUnknownName;
+            throw comInvalidArgument;
         return *property;
     }
 
@@ -178,7 +178,7 @@ private:
     int Index(const VARIANT& value) const {
         const long index = LongOf(value, comWrongType);
         if (index < 0 || index >= FItems->Count())
-            throw comBadIndex;
+            throw comInvalidArgument;
         return static_cast<int>(index);
     }
 
