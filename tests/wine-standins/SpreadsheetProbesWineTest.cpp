@@ -36,8 +36,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// The stand-in reads the file whenever a program starts: it is replaced only once written whole.
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    std::filesystem::path written = path;
+    written += ".new";
+    std::ofstream(written, std::ios::binary | std::ios::trunc) << text;
+    std::filesystem::rename(written, path);
 }
 
 class SpreadsheetProbes : public ::testing::Test {
