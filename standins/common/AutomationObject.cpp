@@ -172,7 +172,7 @@ HRESULT TAutomationObject::Dispatch(const TMember& member, WORD flags, const DIS
         if (member.IsMethod)
             return DISP_E_MEMBERNOTFOUND;
         const TAutomationArgs args(params, true);
-        if (args.Count() > member.Most)
+        if (args.Count() > member.Most || args.Count() < member.Required)
             return DISP_E_BADPARAMCOUNT;
         const bool byReference = (flags & DISPATCH_PROPERTYPUTREF) != 0;
         const TPut& put = byReference && member.PutRef ? member.PutRef : member.Put;
@@ -222,8 +222,8 @@ void TAutomationObject::Property(std::u16string_view name, TCall get, TPut put, 
         {std::u16string(name), false, 0, 0, std::move(get), std::move(put), std::move(putRef)});
 }
 
-void TAutomationObject::IndexedProperty(std::u16string_view name, TCall get) {
-    FMembers.push_back({std::u16string(name), false, 1, 1, std::move(get), {}, {}});
+void TAutomationObject::IndexedProperty(std::u16string_view name, TCall get, TPut put) {
+    FMembers.push_back({std::u16string(name), false, 1, 1, std::move(get), std::move(put), {}});
 }
 
 void TAutomationObject::Method(std::u16string_view name, unsigned required, unsigned most,

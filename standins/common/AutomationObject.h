@@ -61,8 +61,8 @@ protected:
     using TPut = std::function<void(const TAutomationArgs&)>;
     // A property; a missing put or put-by-reference makes it read-only for that kind of put.
     void Property(std::u16string_view name, TCall get, TPut put = {}, TPut putRef = {});
-    // A read-only property with one index argument (a collection's Item).
-    void IndexedProperty(std::u16string_view name, TCall get);
+    // A property with one index argument (a collection's Item); read-only without a put.
+    void IndexedProperty(std::u16string_view name, TCall get, TPut put = {});
     // A method with at least `required` and at most `most` arguments.
     void Method(std::u16string_view name, unsigned required, unsigned most, TCall call);
     // The source that errors of the object itself name ("ADODB.Connection").

@@ -52,8 +52,11 @@ public:
         IDispatch* created = nullptr;
         try {
             created = FClass.Create();
-        } catch (...) {
+        } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
+        } catch (...) {
+            // An object that cannot reach what it stands on (a stand-in's files) is not made.
+            return E_FAIL;
         }
         const HRESULT result = created->QueryInterface(riid, object);
         created->Release();

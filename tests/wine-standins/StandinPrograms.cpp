@@ -1,0 +1,54 @@
+#include "tests/wine-standins/StandinPrograms.h"
+
+#include "core/Errors.h"
+#include "core/Text.h"
+#include "platform/win32/os/Win32Text.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+
+#include <random>
+
+std::u16string ProgramFolder() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const std::u16string file(reinterpret_cast<char16_t*>(path), length);
+    return file.substr(0, file.rfind(u'\\') + 1);
+}
+
+void RegSvr32(std::u16string_view options, std::u16string_view library) {
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    std::u16string command = u"\"" + FromW(system) + u"\\regsvr32.exe\" ";
+    command.append(options).append(u" \"").append(library).append(u"\"");
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(command.data()), nullptr, nullptr,
+                        FALSE, 0, nullptr, nullptr, &startup, &process))
+        throw Exception(u"RegSvr32 cannot be started");
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (code != 0)
+        throw Exception(u"RegSvr32 " + std::u16string(options) + u" failed on " +
+                        std::u16string(library));
+}
+
+bool ProgIdNames(std::u16string_view progId, std::u16string_view clsid) {
+    CLSID registered, expected;
+    return SUCCEEDED(CLSIDFromProgID(W(std::u16string(progId)), &registered)) &&
+           SUCCEEDED(CLSIDFromString(W(std::u16string(clsid)), &expected)) &&
+           IsEqualCLSID(registered, expected);
+}
+
+std::u16string RandomPassword() {
+    std::random_device random;
+    std::u16string password = u"P;";
+    for (int i = 0; i < 16; ++i)
+        password += static_cast<char16_t>(u'a' + random() % 26);
+    return password;
+}

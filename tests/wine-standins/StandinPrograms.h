@@ -1,0 +1,14 @@
+#pragma once
+// What the tests of the COM+ catalog and the spreadsheet programs share: the folder of this test
+// program (where the build puts the component libraries), the system's RegSvr32 and passwords
+// made up for one run.
+
+#include <string>
+#include <string_view>
+
+std::u16string ProgramFolder();
+// Runs RegSvr32 silently with the options on the library; raises when it fails.
+void RegSvr32(std::u16string_view options, std::u16string_view library);
+// Whether the ProgID names the class of that CLSID (in braces).
+bool ProgIdNames(std::u16string_view progId, std::u16string_view clsid);
+std::u16string RandomPassword();
