@@ -156,6 +156,10 @@ TUnattendedSwitches ParseUnattendedSwitches(const std::vector<std::u16string>& p
             *file = value;
         }
     }
+    // The log is written before the answers are read: it would take their place.
+    if (switches.AnswersFile && switches.LogFile &&
+        SameText(*switches.AnswersFile, *switches.LogFile))
+        fail(u"The log file cannot be the answers file");
     return switches;
 }
 

@@ -151,10 +151,13 @@ void TfrmClientInstall::Timer1Timer() {
 
 void TfrmClientInstall::btnNextClick() {
     btnNext.Enabled = false;
+    // Whoever filled the password fields (the user, the settings file, the registry, the
+    // answers), their texts never reach the log.
     RunLogSecret(edCOMUserPW.Text());
     RunLogSecret(edDBUserPW.Text());
     const TTabSheet* page = pcMain.ActivePage();
     const bool passed = LeavePage(page);
+    // The bitness check of the first page logs itself: it also runs at start.
     if (page != &tabFirst && !PageCheck(page).empty())
         RunLog(u"CHECK", std::u16string(PageCheck(page)) + (passed ? u" passed" : u" refused"));
     if (!passed)

@@ -205,6 +205,10 @@ TEST_F(UnattendedRun, TheTypedConfirmationIsTypedFromTheFileAndJudgedByItsDialog
          u" ANSWER database.demo_data_confirm: not accepted by the dialog, Cancel"},
         {u"database.demo_data_overwrite=no\r\n", ExitRefusedByCheck,
          u" ANSWER database.demo_data_overwrite: No"},
+        // Accepted: the database is made, and the install page's steps find no content files
+        // in the install folder.
+        {u"database.demo_data_overwrite=yes\r\ndatabase.demo_data_confirm=OK\r\n", ExitFailedStep,
+         u" ANSWER database.demo_data_confirm: OK"},
     };
     for (const auto& c : cases) {
         Application.Reset();
@@ -212,6 +216,12 @@ TEST_F(UnattendedRun, TheTypedConfirmationIsTypedFromTheFileAndJudgedByItsDialog
                   c.code);
         const std::string log = Log();
         EXPECT_TRUE(Has(log, c.entry)) << log;
+        if (c.code == ExitFailedStep) {
+            EXPECT_TRUE(Has(log, u" CHECK database passed")) << log;
+            EXPECT_TRUE(Has(log, u" PAGE tabInstall ")) << log;
+            EXPECT_TRUE(Has(log, u" ERROR ")) << log;
+            EXPECT_TRUE(Has(log, u" END exit code 6: failed step")) << log;
+        }
         ExpectNoSecret(log);
     }
 }
@@ -316,6 +326,11 @@ TEST(UnattendedSwitches, AreFoundAfterTheKindOrAloneAndRefusedWhenWrong) {
         {{u"/LOG"}, false, u"", u"", u"The switch /LOG needs a file: /LOG=file"},
         {{u"/LOG=a", u"/log=b"}, false, u"", u"a", u"The switch /LOG is given twice"},
         {{u"/SILENT=yes"}, false, u"", u"", u"Unknown switch /SILENT=yes"},
+        {{u"/ANSWERS=C:\\a.ini", u"/LOG=c:\\A.INI"},
+         false,
+         u"C:\\a.ini",
+         u"c:\\A.INI",
+         u"The log file cannot be the answers file"},
     };
     for (const auto& c : cases) {
         const auto switches = ParseUnattendedSwitches(c.params);
