@@ -1,6 +1,7 @@
 // The check that the installed spreadsheet program matches the build.
 #include "foundation/unMsgDialog.h"
 #include "foundation/unProbes.h"
+#include "installer/InstallLog.h"
 #include "installer/unClientInstall.h"
 
 void TfrmClientInstall::CheckSpreadsheetBitness() {
@@ -9,21 +10,24 @@ void TfrmClientInstall::CheckSpreadsheetBitness() {
     bool excelFound = false;
     bool wpsFound = false;
     const bool hosts32Bit = ProbeSpreadsheet(officeVersion, excelFound, wpsFound);
+    const auto passed = [] { RunLog(u"CHECK", u"spreadsheet-bitness passed"); };
     if (FStart.b64BitBuild) {
         if (!hosts32Bit) {
             bIsExcel2013_x64 = officeVersion > 14;
-            return;
+            return passed();
         }
         if (!excelFound)
-            return;
+            return passed();
         HintBox(u"当前客户端程序只适合 64位的Excel ！", u"當前用戶端程式只適合 64位元的Excel ！",
                 u"You must install Office Excel with 64 Bit!");
     } else {
         if (hosts32Bit || !(excelFound || wpsFound))
-            return;
+            return passed();
         HintBox(u"当前客户端程序只适合 32位的Excel或WPS ！",
                 u"當前用戶端程式只適合 32位元的Excel或WPS ！",
                 u"You must install Office Excel with 32 Bit!");
     }
+    sRefusedBy = u"spreadsheet-bitness";
+    RunLog(u"CHECK", u"spreadsheet-bitness refused");
     CloseInstaller();
 }

@@ -2,6 +2,7 @@
 // program, and every other way of closing the window is refused until one of them was pressed.
 #include "core/Text.h"
 #include "foundation/unReg_File.h"
+#include "installer/InstallLog.h"
 #include "installer/unClientInstall.h"
 #include "integration/unServerSteps.h"
 #include "platform/port/FileSystem.h"
@@ -13,13 +14,16 @@ void TfrmClientInstall::rabInstallClick() {
 void TfrmClientInstall::btnOKClick() {
     TfrmFormBase::btnOKClick();
     bCanClose = true;
+    RunLog(u"STEP", u"Finish: recording the installation in " + sDestDir);
     UserRegWriteStr(sProductKey, u"PCPart", sDestDir);
     RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"PCPart", sDestDir);
     if (IsInstallKind(u"COM") || IsInstallKind(u"WEB_CLIENT"))
         RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"ALLSetup", u"1");
     SaveAgreement();
     UserRegWriteStr(sProductKey, u"OnlyRunInIE", u"0");
+    RunLog(u"STEP", u"Finish: installing and starting the server services");
     InstallServerServices(sDestDir);
+    bFinished = true;
     Close();
 }
 
@@ -40,6 +44,7 @@ void TfrmClientInstall::SaveAgreement() {
 
 void TfrmClientInstall::btnCancelClick() {
     TfrmFormBase::btnCancelClick();
+    RunLog(u"STEP", u"Cancel pressed");
     CloseInstaller();
 }
 

@@ -1,6 +1,7 @@
 #include "installer/InstallPipeline.h"
 
 #include "database/unDatabaseWorkOrder.h"
+#include "installer/InstallLog.h"
 #include "installer/unClientInstall.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "integration/unServerSteps.h"
@@ -18,6 +19,7 @@ TInstallDbSettings DatabaseSettings(TfrmClientInstall& wizard) {
     settings.bNoInputData = wizard.bNoInputData;
     settings.bImportDemoData = wizard.chkDemoData.Checked;
     settings.ShowStatus = [&wizard](std::u16string_view status) {
+        RunLog(u"STEP", status);
         wizard.labInstall.Caption = std::u16string(status);
         wizard.labInstall.Repaint();
     };
@@ -27,8 +29,11 @@ TInstallDbSettings DatabaseSettings(TfrmClientInstall& wizard) {
 } // namespace
 
 void RunInstallPipeline(TfrmClientInstall& wizard) {
+    RunLog(u"STEP", u"RemoveOldServer");
     RemoveOldServer();
+    RunLog(u"STEP", u"ShutdownComPlusApp");
     ShutdownComPlusApp(sComPlusAppName);
+    RunLog(u"STEP", u"RunDatabaseWorkOrder");
     RunDatabaseWorkOrder(DatabaseSettings(wizard));
     const bool finishByItself = wizard.IsInstallKind(u"COM") || wizard.IsInstallKind(u"WEB_CLIENT");
     if (finishByItself)

@@ -2,8 +2,8 @@
 // the product title it is applied with.
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "foundation/SettingsFile.h"
 #include "foundation/unReg_File.h"
-#include "installer/SettingsFile.h"
 #include "installer/TextEdits.h"
 #include "installer/unClientInstall.h"
 #include "platform/port/FileSystem.h"

@@ -7,6 +7,7 @@
 #include "foundation/unReg_File.h"
 #include "installer/AgreementTexts.h"
 #include "installer/ComAccountPassword.h"
+#include "installer/InstallLog.h"
 #include "installer/InstallPipeline.h"
 #include "installer/PageCaptions.h"
 #include "installer/TextEdits.h"
@@ -125,6 +126,7 @@ void TfrmClientInstall::FormShow() {
         edDir.Text = edDir.Text() + u"\\PC";
     chkUserDir.Visible = !rabInstall.Visible;
     labCopyFile.Caption = u"";
+    ApplyAnswers();
 
     if (IsInstallKind(u"WEB") || IsInstallKind(u"WEB_CLIENT")) {
         pcMain.SetActivePage(tabCOM);
@@ -149,7 +151,16 @@ void TfrmClientInstall::Timer1Timer() {
 
 void TfrmClientInstall::btnNextClick() {
     btnNext.Enabled = false;
-    if (!LeavePage(pcMain.ActivePage()))
+    // Whoever filled the password fields (the user, the settings file, the registry, the
+    // answers), their texts never reach the log.
+    RunLogSecret(edCOMUserPW.Text());
+    RunLogSecret(edDBUserPW.Text());
+    const TTabSheet* page = pcMain.ActivePage();
+    const bool passed = LeavePage(page);
+    // The bitness check of the first page logs itself: it also runs at start.
+    if (page != &tabFirst && !PageCheck(page).empty())
+        RunLog(u"CHECK", std::u16string(PageCheck(page)) + (passed ? u" passed" : u" refused"));
+    if (!passed)
         return;
     int index = pcMain.ActivePageIndex + 1;
     if (index == tabCOM.PageIndex())
@@ -202,6 +213,7 @@ bool TfrmClientInstall::LeaveFolderPage() {
     edCOMUser.Text = RegReadStr(TRegRoot::LocalMachine, sProductKey, u"COMUser");
     edCOMUserPW.Text =
         ReadComAccountPassword(RegReadStr(TRegRoot::LocalMachine, sProductKey, u"COMUserPW"));
+    ApplyAccountAnswers();
     return true;
 }
 
@@ -246,6 +258,7 @@ void TfrmClientInstall::pcMainChange() {
         detail = StringReplace(StringReplace(detail, u"数据库", u"资料库"), u"服务器", u"伺服器");
     labMain.Caption = heading;
     labDetail.Caption = detail;
+    RunLog(u"PAGE", (page ? page->Name : std::u16string(u"(none)")) + u" " + heading);
 
     const bool last = page == &tabFinished;
     btnOK.Visible = last;
@@ -290,4 +303,57 @@ void TfrmClientInstall::chkUserDirClick() {
 void TfrmClientInstall::chkbDataFilePathClick() {
     edDataFilePath.Enabled = chkbDataFilePath.Checked;
     labDataFilePath.Enabled = chkbDataFilePath.Checked;
+}
+
+std::u16string_view TfrmClientInstall::PageCheck(const TTabSheet* page) const {
+    if (page == &tabFirst)
+        return u"spreadsheet-bitness";
+    if (page == &tabAgree)
+        return u"agreement";
+    if (page == &tabDir)
+        return u"install-folder";
+    if (page == &tabIdentity)
+        return u"account";
+    if (page == &tabDB)
+        return u"database";
+    if (page == &tabCOM)
+        return u"server-address";
+    return {};
+}
+
+void TfrmClientInstall::ApplyAnswers() {
+    if (!Answers)
+        return;
+    if (const auto language = Answers->Field(u"Language")) {
+        comboLang.ItemIndex = SameText(*language, u"English")       ? 2
+                              : SameText(*language, u"Traditional") ? 1
+                                                                    : 0;
+        comboLangChange();
+    }
+    const auto text = [this](std::u16string_view field, TEdit& edit) {
+        if (const auto value = Answers->Field(field))
+            edit.Text = *value;
+    };
+    text(u"Folder", edDir);
+    text(u"Server", edDBSvr);
+    text(u"User", edDBUser);
+    text(u"Password", edDBUserPW);
+    text(u"Database", edDBName);
+    if (const auto demo = Answers->Field(u"DemoData"))
+        chkDemoData.Checked = SameText(*demo, u"yes");
+    if (const auto folder = Answers->Field(u"DataFileFolder")) {
+        chkbDataFilePath.Checked = !folder->empty();
+        chkbDataFilePathClick();
+        edDataFilePath.Text = *folder;
+    }
+}
+
+// The folder page fills the account from the registry; the answers take its place.
+void TfrmClientInstall::ApplyAccountAnswers() {
+    if (!Answers)
+        return;
+    if (const auto account = Answers->Field(u"Account"))
+        edCOMUser.Text = *account;
+    if (const auto password = Answers->Field(u"AccountPassword"))
+        edCOMUserPW.Text = *password;
 }

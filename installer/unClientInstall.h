@@ -5,6 +5,7 @@
 // services, the COM+ catalog, the database, automation).
 
 #include "foundation/unFormBase.h"
+#include "installer/AnswersFile.h"
 #include "installer/InstallerStart.h"
 #include "toolkit/forms/ComCtrls.h"
 #include "toolkit/forms/ExtCtrls.h"
@@ -103,10 +104,19 @@ public:
     bool bIsExcel2013_x64 = false;
     // The branding file was missing or damaged: the program ends before it changes anything.
     bool bBrandingFailed = false;
+    // The answers of an unattended run, which fill the page fields (none: the user fills them).
+    const TAnswersFile* Answers = nullptr;
+    // Finish ran to its end.
+    bool bFinished = false;
+    // The check that ended the program, when one did.
+    std::u16string sRefusedBy;
 
     const TInstallerStart& Start() const { return FStart; }
     // The install kind tests: the first command-line parameter is exactly the kind's text.
     bool IsInstallKind(std::u16string_view kind) const;
+    // The name of the check that leaving the page by Next runs (the log and the unattended
+    // run name it), or of the input that enables Next there; empty when there is none.
+    std::u16string_view PageCheck(const TTabSheet* page) const;
 
     void FormCreate() override;
     void FormShow() override;
@@ -145,4 +155,7 @@ private:
     void SaveAgreement();
     // Closes the window the way Cancel does.
     void CloseInstaller();
+    // The answers' language and page fields, once the window is shown.
+    void ApplyAnswers();
+    void ApplyAccountAnswers();
 };

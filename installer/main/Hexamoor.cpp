@@ -1,5 +1,6 @@
 // Hexamoor's entry point: the real adapters with the profile functions, the program's folder
-// and command line, then the wizard until it is closed.
+// and command line, then the wizard until it is closed (or, with /SILENT, walked without a
+// window).
 #include "core/Text.h"
 #include "installer/HexamoorProgram.h"
 #include "platform/bind/PlatformPorts.h"
@@ -26,5 +27,6 @@ int wmain(int argc, wchar_t** argv) {
     start.sProgramDir = ProgramFolder();
     for (int i = 1; i < argc; ++i)
         start.Params.push_back(reinterpret_cast<const char16_t*>(argv[i]));
-    return RunHexamoor([] { return std::make_unique<THexamoorPorts>(); }, start);
+    return RunHexamoor([] { return std::make_unique<THexamoorPorts>(); }, BindHeadlessScreen,
+                       start);
 }

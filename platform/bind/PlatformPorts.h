@@ -10,3 +10,6 @@
 // registry in the process's own view, services, processes, shell, data protection, message
 // boxes, the windowing renderer, automation objects, the COM+ catalog and the ADO provider.
 std::unique_ptr<TBoundPorts> BindWindowsPorts();
+
+// The renderer of unattended runs, bound over the Windows one: the same forms without a window.
+std::unique_ptr<TBoundPorts> BindHeadlessScreen();

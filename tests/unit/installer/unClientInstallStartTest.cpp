@@ -1,6 +1,6 @@
 #include "core/Base64.h"
+#include "foundation/SettingsFile.h"
 #include "foundation/unReg_File.h"
-#include "installer/SettingsFile.h"
 #include "tests/support/WizardFixture.h"
 
 namespace {

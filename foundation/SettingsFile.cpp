@@ -1,4 +1,4 @@
-#include "installer/SettingsFile.h"
+#include "foundation/SettingsFile.h"
 
 #include "core/Base64.h"
 #include "core/Errors.h"

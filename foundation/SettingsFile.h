@@ -1,7 +1,8 @@
 #pragma once
 // The settings file of the installer and its encoded form: SysSetup2.ini holds the whole text
 // of a SysSetup.ini encoded five times in succession with Base64 (the text's ANSI bytes,
-// 76-column lines). Ports: the file system.
+// 76-column lines). The installer reads them and the distributor's tool makes them. Ports:
+// the file system.
 
 #include <cstddef>
 #include <string>
