@@ -10,3 +10,6 @@
 // registry in the process's own view, services, processes, shell, data protection, message
 // boxes, the windowing renderer, automation objects, the COM+ catalog and the ADO provider.
 std::unique_ptr<TBoundPorts> BindWindowsPorts();
+// Called first by the programs: libraries loaded at run time come from the system folder alone,
+// never from the program's own (a download folder).
+void LoadLibrariesFromSystemFolderOnly();
