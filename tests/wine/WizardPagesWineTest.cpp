@@ -5,6 +5,7 @@
 // (wizard-pages/<program>-<language>-<n>-<page>.png) for the people who look at the run.
 #include "core/Text.h"
 #include "foundation/unBranding.h"
+#include "foundation/unReg_File.h"
 #include "installer/PageCaptions.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/BuiltPrograms.h"
@@ -131,19 +132,19 @@ class TSavedLanguage {
 public:
     TSavedLanguage() {
         DWORD size = sizeof FValue;
-        FHad = RegGetValueW(HKEY_CURRENT_USER, Key, Name, RRF_RT_REG_SZ, nullptr, FValue, &size) ==
-               ERROR_SUCCESS;
+        FHad = RegGetValueW(HKEY_CURRENT_USER, W(Key), Name, RRF_RT_REG_SZ, nullptr, FValue,
+                            &size) == ERROR_SUCCESS;
     }
     ~TSavedLanguage() {
         if (FHad)
-            RegSetKeyValueW(HKEY_CURRENT_USER, Key, Name, REG_SZ, FValue,
+            RegSetKeyValueW(HKEY_CURRENT_USER, W(Key), Name, REG_SZ, FValue,
                             static_cast<DWORD>((lstrlenW(FValue) + 1) * sizeof(wchar_t)));
         else
-            RegDeleteKeyValueW(HKEY_CURRENT_USER, Key, Name);
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, W(Key), Name);
     }
 
 private:
-    static constexpr const wchar_t* Key = L"SoftWare\\Velkor";
+    const std::u16string Key{sProductKey};
     static constexpr const wchar_t* Name = L"CurLang";
     wchar_t FValue[64] = {};
     bool FHad = false;
@@ -156,7 +157,7 @@ protected:
     std::u16string Screens = BuiltProgramPath(u"wizard-pages\\");
     int Shown = 0;
 
-    std::u16string InstalledCopy() {
+    std::u16string DownloadedCopy() {
         const std::filesystem::path bin = Temp.HostPath() / "download";
         std::filesystem::create_directories(bin);
         const std::u16string built =
@@ -189,7 +190,7 @@ TEST_P(ProgramWizardPages, ShowEachPageUpToTheDatabaseInTheChosenLanguage) {
     CreateDirectoryW(W(Screens), nullptr);
     const std::u16string installFolder = Temp.Path() + u"Velkor";
     std::filesystem::create_directories(Temp.HostPath() / "Velkor" / "PC");
-    const TRunningProgram program(u"\"" + InstalledCopy() + u"\"");
+    const TRunningProgram program(u"\"" + DownloadedCopy() + u"\"");
     const HWND form = program.WaitForWindow(60000);
     ASSERT_NE(form, nullptr) << "no window shown";
 
