@@ -4,5 +4,6 @@
 #include "platform/bind/PlatformPorts.h"
 
 int wmain(int, wchar_t**) {
+    LoadLibrariesFromSystemFolderOnly();
     return RunProgramWindow(BindWindowsPorts, [] { return CreateForm<TfrmFormBase>(); });
 }

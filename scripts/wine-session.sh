@@ -11,6 +11,7 @@ wine_session_start() {
         wine_prepare_prefix
         touch "$WINEPREFIX/.velkor-ready"
     fi
+    wine_frame_font
     # Wine's background services inherit the output of the program that starts them: start
     # them here, detached, so that test runs are not held open by them.
     # Exit code 2: a server of this prefix runs already, which is what is wanted.
@@ -60,6 +61,22 @@ wine_service_start_time() {
 # unmanaged windows hide at once, and Wine draws their frames and captions itself.
 wine_unmanaged_windows() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
+}
+
+# Wine draws the buttons of its window frames (close, minimise, maximise, the scroll arrows of
+# some controls) as letters of the Marlett symbol font. This Wine does not load the fonts of its
+# own data folder (fonts-wine), so without a copy in the prefix's Fonts folder another font
+# stands in and the close button shows an "r". Checked at every start: prefixes made before
+# have no copy either.
+wine_frame_font() {
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    local marlett=/usr/share/wine/fonts/marlett.ttf
+    if [ ! -f "$marlett" ]; then
+        echo "wine-session: $marlett is missing (package fonts-wine): frames show letters" >&2
+        return 0
+    fi
+    mkdir -p "$fonts"
+    [ -f "$fonts/marlett.ttf" ] || cp "$marlett" "$fonts/marlett.ttf"
 }
 
 # Standard controls find Chinese glyphs in WenQuanYi Micro Hei through these font links.

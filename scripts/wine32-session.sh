@@ -33,6 +33,7 @@ wine32_session_start() {
         wine32_prepare_prefix
         touch "$WINEPREFIX/.velkor-ready"
     fi
+    wine_frame_font
     # As in the 64-bit session: the server and the prefix's background services start here,
     # detached, so that they do not hold the output of the first test open.
     wineserver -p >/dev/null 2>&1 </dev/null || true

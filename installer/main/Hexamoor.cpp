@@ -23,6 +23,7 @@ std::u16string ProgramFolder() {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    LoadLibrariesFromSystemFolderOnly();
     TInstallerStart start;
     start.sProgramDir = ProgramFolder();
     for (int i = 1; i < argc; ++i)

@@ -13,3 +13,7 @@ std::unique_ptr<TBoundPorts> BindWindowsPorts();
 
 // The renderer of unattended runs, bound over the Windows one: the same forms without a window.
 std::unique_ptr<TBoundPorts> BindHeadlessScreen();
+
+// Called first by the programs: libraries loaded at run time come from the system folder alone,
+// never from the program's own (a download folder).
+void LoadLibrariesFromSystemFolderOnly();

@@ -13,6 +13,7 @@
 #include "platform/win32/os/Win32Registry.h"
 #include "platform/win32/os/Win32ServiceControl.h"
 #include "platform/win32/os/Win32Shell.h"
+#include "platform/win32/os/Win32SystemLibraries.h"
 
 namespace {
 
@@ -46,4 +47,8 @@ class TWindowsPorts : public TBoundPorts {
 
 std::unique_ptr<TBoundPorts> BindWindowsPorts() {
     return std::make_unique<TWindowsPorts>();
+}
+
+void LoadLibrariesFromSystemFolderOnly() {
+    SearchLibrariesInSystemFolderOnly();
 }

@@ -1,8 +1,10 @@
-// The shipped programs start on their composition root and show their window; closing the window
-// ends the program with exit code 0.
+// The shipped programs start on their composition root and show a window; closing it ends the
+// program with its exit code. Started from the build folder, the installer has no branding file
+// beside it: the window is the box that says so, and the program ends with code 5 (its wizard
+// is driven in WizardPagesWineTest.cpp).
+#include "core/Text.h"
 #include "tests/support/BuiltPrograms.h"
-
-#include <windows.h>
+#include "tests/wine/RunningProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -10,65 +12,36 @@
 
 namespace {
 
-struct TWindowSearch {
-    DWORD ProcessId;
-    HWND Found = nullptr;
+struct TShippedProgram {
+    const char16_t* Path; // in the build folder
+    DWORD ExitCode;
 };
 
-BOOL CALLBACK MatchVisibleWindow(HWND window, LPARAM data) {
-    auto* search = reinterpret_cast<TWindowSearch*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->ProcessId || !IsWindowVisible(window))
-        return TRUE;
-    search->Found = window;
-    return FALSE;
+void PrintTo(const TShippedProgram& program, std::ostream* out) {
+    *out << TextToUtf8(program.Path);
 }
 
-HWND WaitForWindow(DWORD processId, DWORD timeoutMs) {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
-        TWindowSearch search{processId};
-        EnumWindows(MatchVisibleWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.Found)
-            return search.Found;
-        Sleep(50);
-    }
-    return nullptr;
-}
-
-class ShippedProgram : public ::testing::TestWithParam<const char16_t*> {};
+class ShippedProgram : public ::testing::TestWithParam<TShippedProgram> {};
 
 TEST_P(ShippedProgram, ShowsItsWindowAndEndsWhenItIsClosed) {
-    std::u16string commandLine = u"\"" + BuiltProgramPath(GetParam()) + u"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    ASSERT_TRUE(CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(commandLine.data()), nullptr,
-                               nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
-    const HWND window = WaitForWindow(info.dwProcessId, 30000);
-    EXPECT_NE(window, nullptr) << "no window shown";
-    if (window)
-        PostMessageW(window, WM_CLOSE, 0, 0);
-    const DWORD ended = WaitForSingleObject(info.hProcess, window ? 30000 : 0);
-    if (ended != WAIT_OBJECT_0)
-        TerminateProcess(info.hProcess, 99);
+    const TRunningProgram program(u"\"" + BuiltProgramPath(GetParam().Path) + u"\"");
+    const HWND window = program.WaitForWindow(30000);
+    ASSERT_NE(window, nullptr) << "no window shown";
+    PostMessageW(window, WM_CLOSE, 0, 0);
     DWORD exitCode = 0;
-    GetExitCodeProcess(info.hProcess, &exitCode);
-    CloseHandle(info.hProcess);
-    CloseHandle(info.hThread);
-    EXPECT_EQ(ended, WAIT_OBJECT_0);
-    EXPECT_EQ(exitCode, 0u);
+    ASSERT_TRUE(program.WaitForExit(30000, exitCode)) << "still running after its window closed";
+    EXPECT_EQ(exitCode, GetParam().ExitCode);
 }
 
 // The programs of the build being tested: the installer of its bitness, and the launcher in the
 // 32-bit build that ships it.
 #ifdef _WIN64
 INSTANTIATE_TEST_SUITE_P(Programs, ShippedProgram,
-                         ::testing::Values(u"installer\\Hexamoor_x64.exe"));
+                         ::testing::Values(TShippedProgram{u"installer\\Hexamoor_x64.exe", 5}));
 #else
 INSTANTIATE_TEST_SUITE_P(Programs, ShippedProgram,
-                         ::testing::Values(u"installer\\Hexamoor_x32.exe",
-                                           u"launcher\\Lanmore.exe"));
+                         ::testing::Values(TShippedProgram{u"installer\\Hexamoor_x32.exe", 5},
+                                           TShippedProgram{u"launcher\\Lanmore.exe", 0}));
 #endif
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/win32/gui/Win32DisabledWindows.h"
 #include "platform/win32/gui/Win32Graphics.h"
 #include "platform/win32/os/Win32Error.h"
+#include "platform/win32/os/Win32SystemLibraries.h"
 #include "platform/win32/os/Win32Text.h"
 
 #include <commctrl.h>
@@ -383,8 +384,12 @@ LRESULT TWin32Widget::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 TWin32Renderer::TWin32Renderer() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
-    InitCommonControlsEx(&controls);
+    // Without the common controls the progress bar's window cannot be made, which reports it.
+    if (auto* const initialize = SystemFunction<decltype(InitCommonControlsEx)>(
+            L"comctl32.dll", "InitCommonControlsEx")) {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
+        initialize(&controls);
+    }
     RegisterWindowClass(FormClass, ToolkitWindowProc, CS_HREDRAW | CS_VREDRAW);
     RegisterWindowClass(ContainerClass, ToolkitWindowProc, CS_HREDRAW | CS_VREDRAW);
     RegisterWindowClass(AppClass, AppWindowProc, 0);

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "platform/win32/os/Win32Error.h"
+#include "platform/win32/os/Win32SystemLibraries.h"
 
 #include <windows.h>
 
@@ -23,19 +24,23 @@ TBytes Take(DATA_BLOB& blob) {
 } // namespace
 
 TBytes TWin32DataProtection::Protect(const TBytes& secret) {
+    auto* const protect =
+        SystemFunction<decltype(CryptProtectData)>(L"crypt32.dll", "CryptProtectData");
     DATA_BLOB in = Blob(secret);
     DATA_BLOB out{};
-    if (!CryptProtectData(&in, L"", nullptr, nullptr, nullptr,
-                          CRYPTPROTECT_LOCAL_MACHINE | CRYPTPROTECT_UI_FORBIDDEN, &out))
+    if (!protect || !protect(&in, L"", nullptr, nullptr, nullptr,
+                             CRYPTPROTECT_LOCAL_MACHINE | CRYPTPROTECT_UI_FORBIDDEN, &out))
         throw Exception(LastErrorText(u"Cannot protect", u"the secret"));
     return Take(out);
 }
 
 TBytes TWin32DataProtection::Unprotect(const TBytes& protectedBytes) {
+    auto* const unprotect =
+        SystemFunction<decltype(CryptUnprotectData)>(L"crypt32.dll", "CryptUnprotectData");
     DATA_BLOB in = Blob(protectedBytes);
     DATA_BLOB out{};
-    if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN,
-                            &out))
+    if (!unprotect ||
+        !unprotect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
         throw Exception(LastErrorText(u"Cannot recover", u"the protected secret"));
     return Take(out);
 }
