@@ -38,6 +38,9 @@ wine32_session_start() {
     # detached, so that they do not hold the output of the first test open.
     wineserver -p >/dev/null 2>&1 </dev/null || true
     wine32 wineboot >/dev/null 2>&1 </dev/null
+    if [ -f "$velkor_root/build/win32/standins/AdoStandin.dll" ]; then
+        "$velkor_root/scripts/standins" register win32
+    fi
 }
 
 # The 64-bit session's prefix settings, with its `wine` calls sent to the 32-bit Wine: the two
