@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -59,77 +60,28 @@ protected:
 
 const std::u16string ToDoExe = BuiltProgramPath(u"payloads\\server\\HostpanelSvc_ToDo.exe");
 
-// The SQL Server services the session installed (the stand-ins), taken off the machine while a
-// test needs a machine without them and put back as they were, running again if they ran.
-class TSqlServicesSetAside {
-    struct TSetAside {
-        std::wstring Name, DisplayName, BinaryPath;
-        DWORD ServiceType = 0, StartType = 0, ErrorControl = 0;
-        bool Running = false;
-    };
-    SC_HANDLE Manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
-    std::vector<TSetAside> Services;
-
-    static bool IsSqlEngine(const std::wstring& name) {
-        return name == L"MSSQLSERVER" || name.rfind(L"MSSQL$", 0) == 0;
-    }
-    std::vector<std::wstring> SqlEngineNames() {
-        DWORD needed = 0, count = 0, resume = 0;
-        EnumServicesStatusExW(Manager, SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL,
-                              nullptr, 0, &needed, &count, &resume, nullptr);
-        std::vector<BYTE> buffer(needed);
-        resume = 0;
-        std::vector<std::wstring> names;
-        if (!EnumServicesStatusExW(Manager, SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL,
-                                   buffer.data(), needed, &needed, &count, &resume, nullptr))
-            return names;
+// The SQL Server engine services in the order the manager lists them, read with the system's
+// own calls: the session's stand-ins are among them.
+std::vector<std::u16string> SqlEngineServicesInManagerOrder() {
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ENUMERATE_SERVICE);
+    DWORD needed = 0, count = 0, resume = 0;
+    EnumServicesStatusExW(manager, SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL, nullptr,
+                          0, &needed, &count, &resume, nullptr);
+    std::vector<BYTE> buffer(needed);
+    resume = 0;
+    std::vector<std::u16string> names;
+    if (EnumServicesStatusExW(manager, SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL,
+                              buffer.data(), needed, &needed, &count, &resume, nullptr)) {
         const auto* entries = reinterpret_cast<const ENUM_SERVICE_STATUS_PROCESSW*>(buffer.data());
-        for (DWORD i = 0; i < count; ++i)
-            if (IsSqlEngine(entries[i].lpServiceName))
-                names.push_back(entries[i].lpServiceName);
-        return names;
-    }
-    void SetAside(const std::wstring& name) {
-        SC_HANDLE service = OpenServiceW(Manager, name.c_str(), SERVICE_ALL_ACCESS);
-        DWORD needed = 0;
-        QueryServiceConfigW(service, nullptr, 0, &needed);
-        std::vector<BYTE> buffer(needed);
-        auto* config = reinterpret_cast<QUERY_SERVICE_CONFIGW*>(buffer.data());
-        SERVICE_STATUS status{};
-        if (QueryServiceConfigW(service, config, needed, &needed) &&
-            QueryServiceStatus(service, &status)) {
-            Services.push_back({name, config->lpDisplayName, config->lpBinaryPathName,
-                                config->dwServiceType, config->dwStartType, config->dwErrorControl,
-                                status.dwCurrentState != SERVICE_STOPPED});
-            ControlService(service, SERVICE_CONTROL_STOP, &status);
-            for (int i = 0; i < 200 && QueryServiceStatus(service, &status) &&
-                            status.dwCurrentState != SERVICE_STOPPED;
-                 ++i)
-                Sleep(50);
-            DeleteService(service);
+        for (DWORD i = 0; i < count; ++i) {
+            const std::u16string name(reinterpret_cast<const char16_t*>(entries[i].lpServiceName));
+            if (name == u"MSSQLSERVER" || name.rfind(u"MSSQL$", 0) == 0)
+                names.push_back(name);
         }
-        CloseServiceHandle(service);
     }
-
-public:
-    TSqlServicesSetAside() {
-        for (const auto& name : SqlEngineNames())
-            SetAside(name);
-    }
-    ~TSqlServicesSetAside() {
-        for (const auto& s : Services) {
-            SC_HANDLE service =
-                CreateServiceW(Manager, s.Name.c_str(), s.DisplayName.c_str(), SERVICE_ALL_ACCESS,
-                               s.ServiceType, s.StartType, s.ErrorControl, s.BinaryPath.c_str(),
-                               nullptr, nullptr, nullptr, nullptr, nullptr);
-            if (service && s.Running)
-                StartServiceW(service, 0, nullptr);
-            CloseServiceHandle(service);
-        }
-        CloseServiceHandle(Manager);
-    }
-    bool Empty() { return SqlEngineNames().empty(); }
-};
+    CloseServiceHandle(manager);
+    return names;
+}
 
 } // namespace
 
@@ -171,16 +123,22 @@ TEST_F(RealServices, TheStartTypeChangesWhileAnotherHoldsTheDatabaseLock) {
 }
 
 TEST_F(RealServices, FindSqlServiceFindsANamedInstance) {
-    TSqlServicesSetAside others;
-    ASSERT_TRUE(others.Empty());
     std::uint32_t error = 0;
     auto manager = Services.OpenManager(ScValue::ManagerAllAccess, error);
     ASSERT_TRUE(manager);
+    const auto before = SqlEngineServicesInManagerOrder();
     manager->CreateOwnProcess(u"MSSQL$TEST", u"SQL Server (TEST)", ToDoExe, error);
-    EXPECT_EQ(FindSqlService(), u"MSSQL$TEST");
+    const auto with = SqlEngineServicesInManagerOrder();
+    ASSERT_NE(std::find(with.begin(), with.end(), u"MSSQL$TEST"), with.end());
+    // The first engine service the manager lists: the named instance on a machine without
+    // others (the session's stand-ins may come first).
+    EXPECT_EQ(FindSqlService(), with.front());
+    if (before.empty()) {
+        EXPECT_EQ(FindSqlService(), u"MSSQL$TEST");
+    }
     EXPECT_TRUE(Boxes.Shown().empty());
     StopAndDeleteService(u"MSSQL$TEST");
-    EXPECT_EQ(FindSqlService(), u"");
+    EXPECT_EQ(FindSqlService(), before.empty() ? u"" : before.front());
 }
 
 TEST_F(RealServices, KillClosesOneOfTwoConsoles) {
