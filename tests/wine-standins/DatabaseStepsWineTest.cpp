@@ -180,6 +180,19 @@ TEST_F(DatabaseStepsOnAdo, ANewDatabaseIsCreatedFilledAndTheContentFilesAreParke
     EXPECT_EQ(FilesLeft(), (std::set<std::string>{"func1.xdll", "func2.xdll", "func3.xdll"}));
 }
 
+TEST_F(DatabaseStepsOnAdo, TheDemoDataFillsANewDatabaseFromTheSampleContent) {
+    Fields.bImportDemoData = true;
+    ASSERT_TRUE(Prepare());
+    WriteContentFiles();
+    TInstallDbSettings settings = Settings(false);
+    settings.bImportDemoData = true;
+    RunDatabaseWorkOrder(settings);
+    EXPECT_TRUE(Boxes.Shown().empty());
+    EXPECT_EQ(Column(u"Select CSMC from tabXTCS where CSMC like 'VER%'"), u"VER5.8");
+    EXPECT_GT(Rows(u"Select * from tabDIYTable").Rows.size(), 150u);
+    EXPECT_EQ(FilesLeft(), (std::set<std::string>{"func1.xdll", "func2.xdll", "func3.xdll"}));
+}
+
 TEST_F(DatabaseStepsOnAdo, AKeptDatabaseKeepsItsRowsAndIsBroughtToTheCurrentVersion) {
     InstallNewDatabase();
     // Back to a release before the version keys, with rows the upgrades must carry along.
