@@ -17,25 +17,28 @@ std::u16string ProgramFolder() {
     return file.substr(0, file.rfind(u'\\') + 1);
 }
 
-void RegSvr32(std::u16string_view options, std::u16string_view library) {
-    wchar_t system[MAX_PATH];
-    GetSystemDirectoryW(system, MAX_PATH);
-    std::u16string command = u"\"" + FromW(system) + u"\\regsvr32.exe\" ";
-    command.append(options).append(u" \"").append(library).append(u"\"");
+void RunProgram(std::u16string commandLine, std::u16string_view what) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(command.data()), nullptr, nullptr,
+    if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(commandLine.data()), nullptr, nullptr,
                         FALSE, 0, nullptr, nullptr, &startup, &process))
-        throw Exception(u"RegSvr32 cannot be started");
+        throw Exception(std::u16string(what) + u" cannot be started");
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     if (code != 0)
-        throw Exception(u"RegSvr32 " + std::u16string(options) + u" failed on " +
-                        std::u16string(library));
+        throw Exception(std::u16string(what) + u" failed");
+}
+
+void RegSvr32(std::u16string_view options, std::u16string_view library) {
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    std::u16string command = u"\"" + FromW(system) + u"\\regsvr32.exe\" ";
+    command.append(options).append(u" \"").append(library).append(u"\"");
+    RunProgram(command, u"RegSvr32 " + std::u16string(options) + u" on " + std::u16string(library));
 }
 
 bool ProgIdNames(std::u16string_view progId, std::u16string_view clsid) {

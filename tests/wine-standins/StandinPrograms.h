@@ -1,12 +1,14 @@
 #pragma once
-// What the tests of the COM+ catalog and the spreadsheet programs share: the folder of this test
-// program (where the build puts the component libraries), the system's RegSvr32 and passwords
-// made up for one run.
+// What the tests on the stand-ins share: the folder of this test program (where the build puts
+// the component libraries), running a program, the system's RegSvr32 and passwords made up for
+// one run.
 
 #include <string>
 #include <string_view>
 
 std::u16string ProgramFolder();
+// Runs the command line and waits for it; raises, naming what ran, when it cannot start or fails.
+void RunProgram(std::u16string commandLine, std::u16string_view what);
 // Runs RegSvr32 silently with the options on the library; raises when it fails.
 void RegSvr32(std::u16string_view options, std::u16string_view library);
 // Whether the ProgID names the class of that CLSID (in braces).
