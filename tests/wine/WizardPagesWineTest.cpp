@@ -8,6 +8,7 @@
 #include "foundation/unBranding.h"
 #include "foundation/unReg_File.h"
 #include "installer/PageCaptions.h"
+#include "integration/unServerSteps.h"
 #include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/BuiltPrograms.h"
@@ -66,7 +67,9 @@ TPixels InkOf(const TFontData& font, std::u16string_view text) {
     return ink;
 }
 
-bool Contains(const TPixels& picture, const TPixels& part) {
+// Whether the picture holds the part; with inkOnly, only the part's full ink must be there, on
+// any background (the edges of smoothed letters blend with the background).
+bool Contains(const TPixels& picture, const TPixels& part, bool inkOnly = false) {
     const auto at = [](const TPixels& p, int x, int y) {
         return p.Bgra[static_cast<std::size_t>(y) * p.Width + x] & 0xFFFFFF;
     };
@@ -77,7 +80,8 @@ bool Contains(const TPixels& picture, const TPixels& part) {
             bool same = true;
             for (int y = 0; same && y < part.Height; ++y)
                 for (int x = 0; same && x < part.Width; ++x)
-                    same = at(picture, left + x, top + y) == at(part, x, y);
+                    same = (inkOnly && at(part, x, y) != 0) ||
+                           at(picture, left + x, top + y) == at(part, x, y);
             if (same)
                 return true;
         }
@@ -131,10 +135,11 @@ void PrintTo(const TLanguage& language, std::ostream* out) {
     *out << TextToUtf8(language.Tag);
 }
 
-// A value of the product key that a run changes, put back as it was.
+// A registry value that a run changes (by default one of the product key), put back as it was.
 class TSavedValue {
 public:
-    TSavedValue(HKEY root, const wchar_t* name) : FRoot(root), FName(name) {
+    TSavedValue(HKEY root, const wchar_t* name, std::u16string key = std::u16string(sProductKey))
+        : Key(std::move(key)), FRoot(root), FName(name) {
         DWORD size = sizeof FValue;
         FHad = RegGetValueW(FRoot, W(Key), FName, RRF_RT_REG_SZ, nullptr, FValue, &size) ==
                ERROR_SUCCESS;
@@ -150,7 +155,7 @@ public:
     TSavedValue& operator=(const TSavedValue&) = delete;
 
 private:
-    const std::u16string Key{sProductKey};
+    const std::u16string Key;
     HKEY FRoot;
     const wchar_t* FName;
     wchar_t FValue[1024] = {};
@@ -164,10 +169,17 @@ struct TSavedInstallValues {
     TSavedValue UserFolder{HKEY_CURRENT_USER, L"PCPart"};
     TSavedValue OnlyRunInIE{HKEY_CURRENT_USER, L"OnlyRunInIE"};
     TSavedValue Folder{HKEY_LOCAL_MACHINE, L"PCPart"};
-    TSavedValue Server{HKEY_LOCAL_MACHINE, L"DBSvr"};
+    TSavedValue DbServer{HKEY_LOCAL_MACHINE, L"DBSvr"};
     TSavedValue User{HKEY_LOCAL_MACHINE, L"User"};
     TSavedValue Password{HKEY_LOCAL_MACHINE, L"Password"};
     TSavedValue Database{HKEY_LOCAL_MACHINE, L"DB"};
+    TSavedValue ServerConsole{HKEY_LOCAL_MACHINE, L"ExcelHostpanel",
+                              u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"};
+    // Finish installs the server services from the install folder, which goes with the test:
+    // they are removed again, as an earlier installation's are.
+    struct TServerRemoval {
+        ~TServerRemoval() { RemoveOldServer(); }
+    } Server;
 };
 
 // A made-up password, different in every run.
@@ -433,6 +445,34 @@ TEST_F(ProgramUnattendedInstall, EndsAtAQuestionTheAnswersFileLeavesOpen) {
     EXPECT_NE(log.find("folder.create"), std::string::npos) << log;
     EXPECT_NE(log.find("END exit code 4"), std::string::npos) << log;
     EXPECT_FALSE(std::filesystem::exists(Temp.HostPath() / "Missing"));
+}
+
+// The WEB start shows the server page (under the first page's heading, which only a page
+// change replaces) and leaves it by itself after a second for the install page.
+TEST_F(ProgramUnattendedInstall, WebStartShowsTheServerPageThenGoesOnByItself) {
+    std::filesystem::create_directories(Temp.HostPath() / "Web");
+    WriteAnswers("[Wizard]\r\nLanguage=Simplified\r\nFolder=" + TextToUtf8(Temp.Path()) +
+                 "Web\r\n");
+    const TRunningProgram program(u"\"" + DownloadedCopy(Temp) + u"\" WEB \"/ANSWERS=" + Answers +
+                                  u"\" \"/LOG=" + Log + u"\"");
+    const HWND form = program.WaitForWindow(60000);
+    ASSERT_NE(form, nullptr) << "no window shown";
+    const TPixels address =
+        InkOf(TFontData{}, u"中间件服务器 的IP地址:(如果就是本机,请直接点击\"下一步\")");
+    TPixels picture;
+    bool shown = false;
+    for (int attempt = 0; attempt < 40 && !shown; ++attempt) {
+        picture = CaptureWindow(form);
+        shown = Contains(picture, address, true);
+    }
+    WritePng(BuiltProgramPath(u"wizard-pages\\") + std::u16string(ProgramName) +
+                 u"-zh_CN-web-1-tabCOM.png",
+             picture);
+    EXPECT_TRUE(shown) << "the server page did not show";
+    EXPECT_TRUE(WaitForHeading(form, ChineseHeading,
+                               std::u16string(PageCaption(u"tabInstall").Heading[0]), 20000))
+        << "the start timer did not go on to the install page\n"
+        << LogText();
 }
 
 } // namespace
