@@ -200,6 +200,22 @@ void ProvisionStandinLogin(std::u16string_view user, std::u16string_view passwor
                            RRF_RT_REG_SZ, nullptr, root, &size),
               ERROR_SUCCESS)
         << "the SQL Server stand-in is not registered: run scripts/standins register";
+    // Another test may have taken the server's service off the machine and put it back stopped.
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+    SC_HANDLE service =
+        manager ? OpenServiceW(manager, L"MSSQLSERVER", SERVICE_START | SERVICE_QUERY_STATUS)
+                : nullptr;
+    ASSERT_NE(service, nullptr) << "the stand-in's service MSSQLSERVER is not installed";
+    SERVICE_STATUS status{};
+    StartServiceW(service, 0, nullptr);
+    for (int i = 0; i < 600 && QueryServiceStatus(service, &status) &&
+                    status.dwCurrentState != SERVICE_RUNNING;
+         ++i)
+        Sleep(50);
+    CloseServiceHandle(service);
+    CloseServiceHandle(manager);
+    ASSERT_EQ(status.dwCurrentState, static_cast<DWORD>(SERVICE_RUNNING))
+        << "the stand-in's service MSSQLSERVER does not run";
     TSqlStandinEngine engine({std::filesystem::path(root), {}, {}, {}});
     engine.ProvisionLogin(u".", user, password);
 }
