@@ -309,7 +309,7 @@ TEST_P(ProgramWizardPages, WalkEveryPageToFinishInTheChosenLanguage) {
     if (!PlaceContentFiles(installFolder + u"\\PC"))
         GTEST_SKIP() << "the content files are made by the native build";
     const std::u16string user = u"velkor_wizard", password = MadeUpPassword();
-    ProvisionStandinLogin(user, password);
+    ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(user, password));
     std::random_device random;
     const std::u16string database = u"WIZARD" + IntToStr(static_cast<int>(random() % 1000000));
 
@@ -432,7 +432,7 @@ TEST_F(ProgramUnattendedInstall, InstallsFromTheAnswersFileWithoutLoggingThePass
     std::filesystem::create_directories(folder);
     if (!PlaceContentFiles(Temp.Path() + u"Velkor\\COM+\\PC"))
         GTEST_SKIP() << "the content files are made by the native build";
-    ProvisionStandinLogin(User, Password);
+    ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(User, Password));
     std::random_device random;
     const std::string database = "UNATTENDED" + std::to_string(random() % 1000000);
     WriteAnswers("[Wizard]\r\nLanguage=English\r\nFolder=" + TextToUtf8(Temp.Path()) +
