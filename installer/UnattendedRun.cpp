@@ -259,7 +259,9 @@ void TAnsweringRenderer::WaitMessage() {
 
 int TRunMessageBoxes::Show(std::u16string_view text, std::u16string_view title, unsigned flags) {
     const std::u16string key = QuestionKeyOfBox(text, flags);
-    RunLog(u"MESSAGE", key + u": " + std::u16string(text));
+    // Some boxes carry the cause in their title (the database server's own error text).
+    RunLog(u"MESSAGE",
+           key + u": " + std::u16string(text) + u" (title: " + std::u16string(title) + u")");
     if ((flags & 0xF0) == mbIconError)
         FErrorShown = true;
     const int button = FShown ? FShown->Show(text, title, flags) : Answer(key, flags);

@@ -26,7 +26,9 @@ TfrmClientInstall::TfrmClientInstall(TInstallerStart start)
     pnlBanner.BevelOuter = bvNone;
     pnlBanner.Color = clWindow;
     labMain.Font.Style = fsBold;
-    SymbolLine1.SetBounds(12, 338, 476, 15);
+    // Where the divider line puts itself when it paints: a move during its paint would leave the
+    // strip it uncovers unpainted.
+    SymbolLine1.SetBounds(10, 338, 476, 15);
     btnOK.SetBounds(300, 366, 75, 22);
     btnOK.Caption = u"完成";
     btnOK.Visible = false;

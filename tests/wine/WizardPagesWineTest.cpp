@@ -1,12 +1,15 @@
 // The real installer, copied with a branding file into a folder of its own as a download
 // leaves it, driven by window messages from this process as a user drives it: in each
-// language every page it reaches without a database server shows that page's heading, drawn
-// as the form's font draws it, and is kept as a PNG file in the build folder
-// (wizard-pages/<program>-<language>-<n>-<page>.png) for the people who look at the run.
+// language it is walked through every page to Finish, with a login of its own on the
+// stand-in SQL Server, and each page shows its heading, drawn as the form's font draws it, and
+// is kept as a PNG file in the build folder (wizard-pages/<program>-<language>-<n>-<page>.png)
+// for the people who look at the run.
 #include "core/Text.h"
 #include "foundation/unBranding.h"
 #include "foundation/unReg_File.h"
 #include "installer/PageCaptions.h"
+#include "integration/unServerSteps.h"
+#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
@@ -18,6 +21,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -62,7 +67,9 @@ TPixels InkOf(const TFontData& font, std::u16string_view text) {
     return ink;
 }
 
-bool Contains(const TPixels& picture, const TPixels& part) {
+// Whether the picture holds the part; with inkOnly, only the part's full ink must be there, on
+// any background (the edges of smoothed letters blend with the background).
+bool Contains(const TPixels& picture, const TPixels& part, bool inkOnly = false) {
     const auto at = [](const TPixels& p, int x, int y) {
         return p.Bgra[static_cast<std::size_t>(y) * p.Width + x] & 0xFFFFFF;
     };
@@ -73,7 +80,8 @@ bool Contains(const TPixels& picture, const TPixels& part) {
             bool same = true;
             for (int y = 0; same && y < part.Height; ++y)
                 for (int x = 0; same && x < part.Width; ++x)
-                    same = at(picture, left + x, top + y) == at(part, x, y);
+                    same = (inkOnly && at(part, x, y) != 0) ||
+                           at(picture, left + x, top + y) == at(part, x, y);
             if (same)
                 return true;
         }
@@ -127,70 +135,185 @@ void PrintTo(const TLanguage& language, std::ostream* out) {
     *out << TextToUtf8(language.Tag);
 }
 
-// The value the wizard keeps the chosen language in, put back as it was.
-class TSavedLanguage {
+// A registry value that a run changes (by default one of the product key), put back as it was.
+class TSavedValue {
 public:
-    TSavedLanguage() {
+    TSavedValue(HKEY root, const wchar_t* name, std::u16string key = std::u16string(sProductKey))
+        : Key(std::move(key)), FRoot(root), FName(name) {
         DWORD size = sizeof FValue;
-        FHad = RegGetValueW(HKEY_CURRENT_USER, W(Key), Name, RRF_RT_REG_SZ, nullptr, FValue,
-                            &size) == ERROR_SUCCESS;
+        FHad = RegGetValueW(FRoot, W(Key), FName, RRF_RT_REG_SZ, nullptr, FValue, &size) ==
+               ERROR_SUCCESS;
     }
-    ~TSavedLanguage() {
+    ~TSavedValue() {
         if (FHad)
-            RegSetKeyValueW(HKEY_CURRENT_USER, W(Key), Name, REG_SZ, FValue,
+            RegSetKeyValueW(FRoot, W(Key), FName, REG_SZ, FValue,
                             static_cast<DWORD>((lstrlenW(FValue) + 1) * sizeof(wchar_t)));
         else
-            RegDeleteKeyValueW(HKEY_CURRENT_USER, W(Key), Name);
+            RegDeleteKeyValueW(FRoot, W(Key), FName);
     }
+    TSavedValue(const TSavedValue&) = delete;
+    TSavedValue& operator=(const TSavedValue&) = delete;
 
 private:
-    const std::u16string Key{sProductKey};
-    static constexpr const wchar_t* Name = L"CurLang";
-    wchar_t FValue[64] = {};
+    const std::u16string Key;
+    HKEY FRoot;
+    const wchar_t* FName;
+    wchar_t FValue[1024] = {};
     bool FHad = false;
 };
+
+// What a walk to Finish records on the machine: the language, the install folder and the
+// database connection, each put back afterwards.
+struct TSavedInstallValues {
+    TSavedValue Language{HKEY_CURRENT_USER, L"CurLang"};
+    TSavedValue UserFolder{HKEY_CURRENT_USER, L"PCPart"};
+    TSavedValue OnlyRunInIE{HKEY_CURRENT_USER, L"OnlyRunInIE"};
+    TSavedValue Folder{HKEY_LOCAL_MACHINE, L"PCPart"};
+    TSavedValue DbServer{HKEY_LOCAL_MACHINE, L"DBSvr"};
+    TSavedValue User{HKEY_LOCAL_MACHINE, L"User"};
+    TSavedValue Password{HKEY_LOCAL_MACHINE, L"Password"};
+    TSavedValue Database{HKEY_LOCAL_MACHINE, L"DB"};
+    TSavedValue ServerConsole{HKEY_LOCAL_MACHINE, L"ExcelHostpanel",
+                              u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"};
+    // Finish installs the server services from the install folder, which goes with the test:
+    // they are removed again, as an earlier installation's are.
+    struct TServerRemoval {
+        ~TServerRemoval() { RemoveOldServer(); }
+    } Server;
+};
+
+// A made-up password, different in every run.
+std::u16string MadeUpPassword() {
+    std::random_device random;
+    std::u16string password = u"Wz;";
+    for (int i = 0; i < 14; ++i)
+        password += static_cast<char16_t>(u'a' + random() % 26);
+    return password;
+}
+
+// A login of the test on the stand-in's default server (".", whose service the session
+// starts), made in the stand-in's data root as the installed stand-in records it.
+void ProvisionStandinLogin(std::u16string_view user, std::u16string_view password) {
+    wchar_t root[MAX_PATH * 2] = {};
+    DWORD size = sizeof root;
+    ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VelkorStandins\\SqlServer", L"DataRoot",
+                           RRF_RT_REG_SZ, nullptr, root, &size),
+              ERROR_SUCCESS)
+        << "the SQL Server stand-in is not registered: run scripts/standins register";
+    // Another test may have taken the server's service off the machine and put it back stopped.
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+    SC_HANDLE service =
+        manager ? OpenServiceW(manager, L"MSSQLSERVER", SERVICE_START | SERVICE_QUERY_STATUS)
+                : nullptr;
+    ASSERT_NE(service, nullptr) << "the stand-in's service MSSQLSERVER is not installed";
+    SERVICE_STATUS status{};
+    StartServiceW(service, 0, nullptr);
+    for (int i = 0; i < 600 && QueryServiceStatus(service, &status) &&
+                    status.dwCurrentState != SERVICE_RUNNING;
+         ++i)
+        Sleep(50);
+    CloseServiceHandle(service);
+    CloseServiceHandle(manager);
+    ASSERT_EQ(status.dwCurrentState, static_cast<DWORD>(SERVICE_RUNNING))
+        << "the stand-in's service MSSQLSERVER does not run";
+    TSqlStandinEngine engine({std::filesystem::path(root), {}, {}, {}});
+    engine.ProvisionLogin(u".", user, password);
+}
+
+// The installer copied with a branding file into a folder of the temporary folder, as a
+// download leaves it; the path of the copy.
+std::u16string DownloadedCopy(const TTempFolder& temp) {
+    const std::filesystem::path bin = temp.HostPath() / "download";
+    std::filesystem::create_directories(bin);
+    const std::u16string built =
+        BuiltProgramPath(u"installer\\" + std::u16string(ProgramName) + u".exe");
+    const std::u16string copy = temp.Path() + u"download\\" + std::u16string(ProgramName) + u".exe";
+    EXPECT_TRUE(CopyFileW(W(built), W(copy), FALSE));
+    const TBytes branding = MakeBrandingFile(
+        {{u"a13", u"Velkor Software"}, {u"a16", u"Velkor"}, {u"a17", u"Velkor"}}, {});
+    std::ofstream(bin / "PInfo.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(branding.data()),
+               static_cast<std::streamsize>(branding.size()));
+    return copy;
+}
+
+// The content files that the database steps read from the install folder; the pipeline does
+// not write its payloads yet, so they are put there as it would put them. False when the
+// native build has not made them.
+bool PlaceContentFiles(const std::u16string& folder) {
+    for (const char16_t* name :
+         {u"SeedData.dat", u"SampleData.dat", u"Formulary.dat", u"DbRoutines.sql"}) {
+        const std::u16string built = BuiltProgramPath(u"..\\native\\payloads\\content\\") + name;
+        if (GetFileAttributesW(W(built)) == INVALID_FILE_ATTRIBUTES)
+            return false;
+        EXPECT_TRUE(CopyFileW(W(built), W(folder + u"\\" + name), FALSE)) << TextToUtf8(name);
+    }
+    return true;
+}
 
 class ProgramWizardPages : public ::testing::TestWithParam<TLanguage> {
 protected:
     TTempFolder Temp;
-    TSavedLanguage Language;
+    TSavedInstallValues Saved;
     std::u16string Screens = BuiltProgramPath(u"wizard-pages\\");
     int Shown = 0;
 
-    std::u16string DownloadedCopy() {
-        const std::filesystem::path bin = Temp.HostPath() / "download";
-        std::filesystem::create_directories(bin);
-        const std::u16string built =
-            BuiltProgramPath(u"installer\\" + std::u16string(ProgramName) + u".exe");
-        const std::u16string copy =
-            Temp.Path() + u"download\\" + std::u16string(ProgramName) + u".exe";
-        EXPECT_TRUE(CopyFileW(W(built), W(copy), FALSE));
-        const TBytes branding = MakeBrandingFile(
-            {{u"a13", u"Velkor Software"}, {u"a16", u"Velkor"}, {u"a17", u"Velkor"}}, {});
-        std::ofstream(bin / "PInfo.dat", std::ios::binary)
-            .write(reinterpret_cast<const char*>(branding.data()),
-                   static_cast<std::streamsize>(branding.size()));
-        return copy;
-    }
-
-    // The page now shown: its heading in the form's heading font, and its picture kept.
-    void ExpectPage(HWND form, std::u16string_view page) {
+    // The page now shown: its heading in the form's heading font, and its picture kept (named
+    // after the page and what happened on it).
+    void ExpectPage(HWND form, std::u16string_view page, std::u16string_view what = {}) {
         const TPixels picture = SettledCapture(form);
         const std::u16string heading(PageCaption(page).Heading[GetParam().Index]);
         const std::u16string file = Screens + std::u16string(ProgramName) + u"-" + GetParam().Tag +
                                     u"-" + IntToStr(++Shown) + u"-" + std::u16string(page) +
-                                    u".png";
+                                    (what.empty() ? u"" : u"-" + std::u16string(what)) + u".png";
         WritePng(file, picture);
         EXPECT_TRUE(Contains(picture, InkOf(GetParam().Heading, heading)))
             << "no heading \"" << TextToUtf8(heading) << "\" in " << TextToUtf8(file);
     }
 };
 
-TEST_P(ProgramWizardPages, ShowEachPageUpToTheDatabaseInTheChosenLanguage) {
+// The visible controls of the class, top to bottom.
+std::vector<HWND> FromTheTop(HWND form, const wchar_t* windowClass) {
+    std::vector<HWND> controls = VisibleChildren(form, windowClass);
+    const auto top = [](HWND control) {
+        RECT rect;
+        GetWindowRect(control, &rect);
+        return rect.top;
+    };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](HWND a, HWND b) { return top(a) < top(b); });
+    return controls;
+}
+
+void SetText(HWND edit, const std::u16string& text) {
+    Send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(text)));
+}
+
+// Whether the form shows the page's heading within the time: the install page shows while the
+// pipeline runs, the last page once it has run.
+bool WaitForHeading(HWND form, const TFontData& font, const std::u16string& heading,
+                    DWORD timeoutMs) {
+    const TPixels ink = InkOf(font, heading);
+    for (DWORD waited = 0; waited < timeoutMs; waited += 200) {
+        if (Contains(CaptureWindow(form), ink))
+            return true;
+        Sleep(200);
+    }
+    return false;
+}
+
+TEST_P(ProgramWizardPages, WalkEveryPageToFinishInTheChosenLanguage) {
     CreateDirectoryW(W(Screens), nullptr);
     const std::u16string installFolder = Temp.Path() + u"Velkor";
     std::filesystem::create_directories(Temp.HostPath() / "Velkor" / "PC");
-    const TRunningProgram program(u"\"" + DownloadedCopy() + u"\"");
+    if (!PlaceContentFiles(installFolder + u"\\PC"))
+        GTEST_SKIP() << "the content files are made by the native build";
+    const std::u16string user = u"velkor_wizard", password = MadeUpPassword();
+    ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(user, password));
+    std::random_device random;
+    const std::u16string database = u"WIZARD" + IntToStr(static_cast<int>(random() % 1000000));
+
+    const TRunningProgram program(u"\"" + DownloadedCopy(Temp) + u"\"");
     const HWND form = program.WaitForWindow(60000);
     ASSERT_NE(form, nullptr) << "no window shown";
 
@@ -210,19 +333,45 @@ TEST_P(ProgramWizardPages, ShowEachPageUpToTheDatabaseInTheChosenLanguage) {
     ExpectPage(form, u"tabDir");
     const HWND folder = TopMost(form, L"Edit");
     ASSERT_NE(folder, nullptr) << "no folder field";
-    Send(folder, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(installFolder)));
+    SetText(folder, installFolder);
 
     PressKey(form, VK_RETURN);
     ExpectPage(form, u"tabIdentity");
 
     PressKey(form, VK_RETURN);
     ExpectPage(form, u"tabDB");
+    // Server, user, password, new database; the data-file folder below them.
+    const std::vector<HWND> fields = FromTheTop(form, L"Edit");
+    ASSERT_GE(fields.size(), 4u) << "the database page lacks its fields";
+    SetText(fields[0], u".");
+    SetText(fields[1], user);
+    SetText(fields[2], password);
+    SetText(fields[3], database);
+    ExpectPage(form, u"tabDB", u"filled");
 
-    // Cancel ends the program.
-    PressKey(form, VK_ESCAPE);
+    PressKey(form, VK_RETURN);
+    const std::u16string installing(PageCaption(u"tabInstall").Heading[GetParam().Index]);
+    const std::u16string finished(PageCaption(u"tabFinished").Heading[GetParam().Index]);
+    if (WaitForHeading(form, GetParam().Heading, installing, 20000))
+        ExpectPage(form, u"tabInstall");
+    ASSERT_TRUE(WaitForHeading(form, GetParam().Heading, finished, 240000))
+        << "the install did not reach the last page";
+    ExpectPage(form, u"tabFinished");
+
+    // Closing the window from its frame is refused before Finish.
+    PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD exitCode = 99;
-    ASSERT_TRUE(program.WaitForExit(30000, exitCode)) << "still running after Cancel";
+    EXPECT_FALSE(program.WaitForExit(2000, exitCode)) << "the window closed before Finish";
+    EXPECT_TRUE(IsWindowVisible(form));
+    ExpectPage(form, u"tabFinished", u"refused-close");
+
+    // Finish, the only button of the last page, ends the program.
+    const std::vector<HWND> buttons = VisibleChildren(form, L"Button");
+    ASSERT_EQ(buttons.size(), 1u) << "the last page shows other buttons than Finish";
+    PostMessageW(buttons.front(), BM_CLICK, 0, 0);
+    ASSERT_TRUE(program.WaitForExit(120000, exitCode)) << "still running after Finish";
     EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(std::filesystem::exists(Temp.HostPath() / "Velkor" / "PC" / "License.txt"));
 }
 
 // The headings are set in bold 9-point "宋体" in Chinese, in bold 9-point Tahoma in English.
@@ -241,5 +390,105 @@ INSTANTIATE_TEST_SUITE_P(Languages, ProgramWizardPages,
                          ::testing::Values(TLanguage{0, u"zh_CN", ChineseHeading}),
                          [](const auto& info) { return TextToUtf8(info.param.Tag); });
 #endif
+
+// The same installer run from a script without a window: the answers file fills the pages and
+// answers the questions, the log tells what happened, and the exit code how it ended.
+class ProgramUnattendedInstall : public ::testing::Test {
+protected:
+    TTempFolder Temp;
+    TSavedInstallValues Saved;
+    TSavedValue AllSetup{HKEY_LOCAL_MACHINE, L"ALLSetup"};
+    const std::u16string User = u"velkor_unattended";
+    const std::u16string Password = MadeUpPassword();
+    const std::u16string Answers = Temp.Path() + u"answers.ini";
+    const std::u16string Log = Temp.Path() + u"hexamoor.log";
+
+    void WriteAnswers(const std::string& text) {
+        std::ofstream(Temp.HostPath() / "answers.ini", std::ios::binary) << text;
+    }
+    // The exit code of the run with the switches after the install kind; its log is kept beside
+    // the pages' pictures under the name given.
+    DWORD Run(const std::u16string& kind, const std::u16string& name) {
+        const TRunningProgram program(u"\"" + DownloadedCopy(Temp) + u"\" " + kind +
+                                      u" /SILENT \"/ANSWERS=" + Answers + u"\" \"/LOG=" + Log +
+                                      u"\"");
+        DWORD exitCode = 99;
+        EXPECT_TRUE(program.WaitForExit(240000, exitCode)) << "the run did not end";
+        const std::u16string logs = BuiltProgramPath(u"wizard-pages\\");
+        CreateDirectoryW(W(logs), nullptr);
+        CopyFileW(W(Log), W(logs + std::u16string(ProgramName) + u"-unattended-" + name + u".log"),
+                  FALSE);
+        return exitCode;
+    }
+    std::string LogText() const {
+        std::ifstream in(Temp.HostPath() / "hexamoor.log", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(ProgramUnattendedInstall, InstallsFromTheAnswersFileWithoutLoggingThePasswords) {
+    // Install kind COM installs into the folder's "COM+\PC".
+    const std::filesystem::path folder = Temp.HostPath() / "Velkor" / "COM+" / "PC";
+    std::filesystem::create_directories(folder);
+    if (!PlaceContentFiles(Temp.Path() + u"Velkor\\COM+\\PC"))
+        GTEST_SKIP() << "the content files are made by the native build";
+    ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(User, Password));
+    std::random_device random;
+    const std::string database = "UNATTENDED" + std::to_string(random() % 1000000);
+    WriteAnswers("[Wizard]\r\nLanguage=English\r\nFolder=" + TextToUtf8(Temp.Path()) +
+                 "Velkor\r\nServer=.\r\nUser=" + TextToUtf8(User) + "\r\nPassword=\"" +
+                 TextToUtf8(Password) + "\"\r\nDatabase=" + database +
+                 "\r\nDemoData=no\r\n[Answers]\r\nagreement=accept\r\nfolder.create=yes\r\n"
+                 "database.recreate=no\r\n");
+
+    EXPECT_EQ(Run(u"COM", u"finished"), 0u) << LogText();
+
+    const std::string log = LogText();
+    EXPECT_NE(log.find("END exit code 0: finished"), std::string::npos) << log;
+    EXPECT_NE(log.find("CHECK database passed"), std::string::npos) << log;
+    EXPECT_EQ(log.find(TextToUtf8(Password)), std::string::npos) << "the password is in the log";
+    EXPECT_TRUE(std::filesystem::exists(folder / "License.txt"));
+}
+
+TEST_F(ProgramUnattendedInstall, EndsAtAQuestionTheAnswersFileLeavesOpen) {
+    // The folder does not exist, and whether to create it is not answered.
+    WriteAnswers("[Wizard]\r\nFolder=" + TextToUtf8(Temp.Path()) +
+                 "Missing\r\n[Answers]\r\nagreement=accept\r\n");
+
+    EXPECT_EQ(Run(u"COM", u"unanswered"), 4u) << LogText();
+
+    const std::string log = LogText();
+    EXPECT_NE(log.find("folder.create"), std::string::npos) << log;
+    EXPECT_NE(log.find("END exit code 4"), std::string::npos) << log;
+    EXPECT_FALSE(std::filesystem::exists(Temp.HostPath() / "Missing"));
+}
+
+// The WEB start shows the server page (under the first page's heading, which only a page
+// change replaces) and leaves it by itself after a second for the install page.
+TEST_F(ProgramUnattendedInstall, WebStartShowsTheServerPageThenGoesOnByItself) {
+    std::filesystem::create_directories(Temp.HostPath() / "Web");
+    WriteAnswers("[Wizard]\r\nLanguage=Simplified\r\nFolder=" + TextToUtf8(Temp.Path()) +
+                 "Web\r\n");
+    const TRunningProgram program(u"\"" + DownloadedCopy(Temp) + u"\" WEB \"/ANSWERS=" + Answers +
+                                  u"\" \"/LOG=" + Log + u"\"");
+    const HWND form = program.WaitForWindow(60000);
+    ASSERT_NE(form, nullptr) << "no window shown";
+    const TPixels address =
+        InkOf(TFontData{}, u"中间件服务器 的IP地址:(如果就是本机,请直接点击\"下一步\")");
+    TPixels picture;
+    bool shown = false;
+    for (int attempt = 0; attempt < 40 && !shown; ++attempt) {
+        picture = CaptureWindow(form);
+        shown = Contains(picture, address, true);
+    }
+    WritePng(BuiltProgramPath(u"wizard-pages\\") + std::u16string(ProgramName) +
+                 u"-zh_CN-web-1-tabCOM.png",
+             picture);
+    EXPECT_TRUE(shown) << "the server page did not show";
+    EXPECT_TRUE(WaitForHeading(form, ChineseHeading,
+                               std::u16string(PageCaption(u"tabInstall").Heading[0]), 20000))
+        << "the start timer did not go on to the install page\n"
+        << LogText();
+}
 
 } // namespace
