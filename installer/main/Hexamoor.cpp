@@ -6,14 +6,13 @@
 #include "platform/bind/PlatformPorts.h"
 #include "platform/port/ProfileFiles.h"
 #include "platform/port/ProgramImage.h"
-#include "platform/win32/com/Win32Dispatch.h"
 
 namespace {
 
 class THexamoorPorts : public TBoundPorts {
     // The database, the COM+ catalog and the spreadsheet programs are COM objects used on this
     // thread: a silent run has no window whose start would have put it into COM.
-    TComApartment Apartment;
+    std::unique_ptr<TBoundPorts> Apartment = EnterComApartment();
     std::unique_ptr<TBoundPorts> Windows = BindWindowsPorts();
     std::unique_ptr<IProfileFiles> Profiles = MakePlatformProfileFiles();
     TPortBinding<IProfileFiles> ProfilesBinding{*Profiles};

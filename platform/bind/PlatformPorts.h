@@ -11,6 +11,10 @@
 // boxes, the windowing renderer, automation objects, the COM+ catalog and the ADO provider.
 std::unique_ptr<TBoundPorts> BindWindowsPorts();
 
+// The calling thread in COM for as long as the result lives: the programs use the database,
+// the COM+ catalog and the spreadsheet programs as COM objects, also on a thread without a window.
+std::unique_ptr<TBoundPorts> EnterComApartment();
+
 // The renderer of unattended runs, bound over the Windows one: the same forms without a window.
 std::unique_ptr<TBoundPorts> BindHeadlessScreen();
 

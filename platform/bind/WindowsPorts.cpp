@@ -5,6 +5,7 @@
 #include "platform/win32/com/AdoDatabase.h"
 #include "platform/win32/com/Win32Automation.h"
 #include "platform/win32/com/Win32ComAdmin.h"
+#include "platform/win32/com/Win32Dispatch.h"
 #include "platform/win32/gui/Win32MessageBoxes.h"
 #include "platform/win32/gui/Win32Renderer.h"
 #include "platform/win32/os/Win32DataProtection.h"
@@ -43,10 +44,18 @@ class TWindowsPorts : public TBoundPorts {
     TPortBinding<IDatabaseProvider> DatabaseBinding{*Database};
 };
 
+class TComApartmentHeld : public TBoundPorts {
+    TComApartment Apartment;
+};
+
 } // namespace
 
 std::unique_ptr<TBoundPorts> BindWindowsPorts() {
     return std::make_unique<TWindowsPorts>();
+}
+
+std::unique_ptr<TBoundPorts> EnterComApartment() {
+    return std::make_unique<TComApartmentHeld>();
 }
 
 void LoadLibrariesFromSystemFolderOnly() {
