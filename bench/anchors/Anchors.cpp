@@ -62,10 +62,33 @@ struct TOptions {
 
 // ---- timing ----------------------------------------------------------------------------------
 
-double Seconds(const std::function<void()>& action) {
+// Wall time, and processor time (user and system): on a machine shared with other work the
+// wall time also counts the turns others take, the processor time only the work itself.
+struct TTime {
+    double Wall = 0, Cpu = 0;
+};
+
+double CpuSeconds(const rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double OwnCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return CpuSeconds(usage);
+}
+
+TTime Timed(const std::function<void()>& action) {
+    const double cpu = OwnCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            OwnCpuSeconds() - cpu};
+}
+
+TTime operator+(TTime a, TTime b) {
+    return {a.Wall + b.Wall, a.Cpu + b.Cpu};
 }
 
 double Median(std::vector<double> values) {
@@ -75,30 +98,36 @@ double Median(std::vector<double> values) {
 }
 
 struct TPair {
-    double Ours = 0, Yardstick = 0;
+    TTime Ours, Yardstick;
 };
 
-// Ours and the yardstick in turns; prepare runs untimed before each of them.
+// Ours and the yardstick in turns; prepare runs untimed before each of them. The medians of the
+// wall and processor times, each taken on its own.
 TPair Interleaved(int repeats, const std::function<void()>& prepare,
-                  const std::function<double()>& ours, const std::function<double()>& yardstick) {
-    std::vector<double> a, b;
+                  const std::function<TTime()>& ours, const std::function<TTime()>& yardstick) {
+    std::vector<double> oursWall, oursCpu, yardstickWall, yardstickCpu;
     for (int i = 0; i < repeats; ++i) {
         const bool oursFirst = i % 2 == 0;
         for (int turn = 0; turn < 2; ++turn) {
             prepare();
-            if ((turn == 0) == oursFirst)
-                a.push_back(ours());
-            else
-                b.push_back(yardstick());
+            if ((turn == 0) == oursFirst) {
+                const TTime t = ours();
+                oursWall.push_back(t.Wall);
+                oursCpu.push_back(t.Cpu);
+            } else {
+                const TTime t = yardstick();
+                yardstickWall.push_back(t.Wall);
+                yardstickCpu.push_back(t.Cpu);
+            }
         }
     }
-    return {Median(a), Median(b)};
+    return {{Median(oursWall), Median(oursCpu)}, {Median(yardstickWall), Median(yardstickCpu)}};
 }
 
 // ---- child processes -------------------------------------------------------------------------
 
 struct TChildRun {
-    double Seconds = 0;
+    TTime Time;
     std::int64_t PeakBytes = 0;
 };
 
@@ -125,7 +154,8 @@ TChildRun RunChild(const std::vector<std::string>& argv) {
     if (wait4(pid, &status, 0, &usage) != pid)
         Fail("wait4 failed");
     TChildRun run;
-    run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.Time = {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                CpuSeconds(usage)};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         Fail(argv[0] + " " + argv[1] + " failed");
     run.PeakBytes = static_cast<std::int64_t>(usage.ru_maxrss) * 1024;
@@ -251,25 +281,32 @@ std::string Fixed(double value, int digits) {
     return text;
 }
 
-std::string Rate(std::int64_t bytes, double seconds) {
-    return Fixed(static_cast<double>(bytes) / MiB / seconds, 0) + " MiB/s (" +
-           Fixed(seconds * 1000, 0) + " ms)";
+std::string Rate(std::int64_t bytes, TTime t) {
+    return Fixed(static_cast<double>(bytes) / MiB / t.Cpu, 0) + " MiB/s (cpu " +
+           Fixed(t.Cpu * 1000, 0) + " ms, wall " + Fixed(t.Wall * 1000, 0) + " ms)";
+}
+
+// Our speed over the yardstick's by processor time, then by wall time.
+std::string Ratios(TPair t) {
+    return Fixed(t.Yardstick.Cpu / t.Ours.Cpu, 2) + " (wall " +
+           Fixed(t.Yardstick.Wall / t.Ours.Wall, 2) + ")";
 }
 
 std::string Mib(std::int64_t bytes) {
     return Fixed(static_cast<double>(bytes) / MiB, 1) + " MiB";
 }
 
-// A speed row: the ratio is our speed over the yardstick's, the goal its least value.
+// A speed row: the ratio is our speed over the yardstick's, the goal its least value, judged by
+// processor time.
 TRow SpeedRow(const std::string& measure, std::int64_t bytes, TPair t,
               const std::string& yardstickIs, double goal) {
-    const double ratio = t.Yardstick / t.Ours;
+    const double ratio = t.Yardstick.Cpu / t.Ours.Cpu;
     return {measure,
             Rate(bytes, t.Ours),
             Rate(bytes, t.Yardstick),
             yardstickIs,
-            Fixed(ratio, 2),
-            "speed ≥ " + Fixed(goal, 2) + " × yardstick",
+            Ratios(t),
+            "speed ≥ " + Fixed(goal, 2) + " × yardstick (cpu)",
             ratio >= goal ? "yes" : "**no**"};
 }
 
@@ -298,10 +335,10 @@ void ContainerRows(const TOptions& o, std::vector<TRow>& rows) {
     const TPair unpack = Interleaved(
         o.Repeats, removeOutputs,
         [&] {
-            return RunChild({hexkit, "unpack", container, out}).Seconds;
+            return RunChild({hexkit, "unpack", container, out}).Time;
         },
         [&] {
-            return RunChild({self, "inflate", container, out}).Seconds;
+            return RunChild({self, "inflate", container, out}).Time;
         });
     RunChild({hexkit, "unpack", container, out});
     if (!SameBytes(payload, out))
@@ -312,10 +349,10 @@ void ContainerRows(const TOptions& o, std::vector<TRow>& rows) {
     const TPair pack = Interleaved(
         o.Repeats, removeOutputs,
         [&] {
-            return RunChild({hexkit, "pack", payload, packed}).Seconds;
+            return RunChild({hexkit, "pack", payload, packed}).Time;
         },
         [&] {
-            return RunChild({self, "deflate", payload, packed}).Seconds;
+            return RunChild({self, "deflate", payload, packed}).Time;
         });
     rows.push_back(SpeedRow("pack " + Mib(o.Size) + ", file to file (`hexkit pack`)", o.Size, pack,
                             "stock zlib deflate level 1 of the same bytes, file to file", 0.95));
@@ -331,8 +368,8 @@ void ContainerRows(const TOptions& o, std::vector<TRow>& rows) {
             fs::remove(o.Work / "Installed.dll");
             fs::remove(copied);
         },
-        [&] { return Seconds([&] { UnZipFile(container.u16string(), installed); }); },
-        [&] { return Seconds([&] { fs::copy_file(payload, copied); }); });
+        [&] { return Timed([&] { UnZipFile(container.u16string(), installed); }); },
+        [&] { return Timed([&] { fs::copy_file(payload, copied); }); });
     fs::remove(o.Work / "Installed.dll");
     UnZipFile(container.u16string(), installed);
     if (!SameBytes(payload, o.Work / "Installed.dll"))
@@ -503,7 +540,7 @@ void ContentRows(const TOptions& o, std::vector<TRow>& rows) {
     settings.bImportDemoData = true;
 
     std::vector<TContentTable> tables;
-    std::vector<double> load;
+    std::vector<double> loadWall, loadCpu;
     const TPair import = Interleaved(
         o.Repeats,
         [&] {
@@ -518,27 +555,31 @@ void ContentRows(const TOptions& o, std::vector<TRow>& rows) {
             fs::copy_file(sample, folder.HostPath() / "install" / "SampleData.dat",
                           fs::copy_options::overwrite_existing);
         },
-        [&] { return Seconds([&] { ImportInitialData(settings); }); },
+        [&] { return Timed([&] { ImportInitialData(settings); }); },
         [&] {
-            double loading = Seconds([&] { tables = LoadContent(sample); });
-            load.push_back(loading);
-            return loading + Seconds([&] { RawSqliteInserts(tables, o.Work / "raw.sqlite"); });
+            const TTime loading = Timed([&] { tables = LoadContent(sample); });
+            loadWall.push_back(loading.Wall);
+            loadCpu.push_back(loading.Cpu);
+            return loading + Timed([&] { RawSqliteInserts(tables, o.Work / "raw.sqlite"); });
         });
     fs::remove(o.Work / "raw.sqlite");
     const std::size_t count = RowCount(tables);
-    const double loadMedian = Median(load);
-    const double ratio = import.Yardstick / import.Ours;
-    const auto perSecond = [&](double seconds) {
-        return Fixed(static_cast<double>(count) / seconds, 0) + " rows/s (" +
-               Fixed(seconds * 1000, 0) + " ms)";
+    const TTime load{Median(loadWall), Median(loadCpu)};
+    // Judged by wall time: the waits for the disk are part of an import's cost.
+    const double ratio = import.Yardstick.Wall / import.Ours.Wall;
+    const auto perSecond = [&](TTime t) {
+        return Fixed(static_cast<double>(count) / t.Wall, 0) + " rows/s (wall " +
+               Fixed(t.Wall * 1000, 0) + " ms, cpu " + Fixed(t.Cpu * 1000, 0) + " ms)";
     };
-    rows.push_back({"content import of SampleData.dat, " + std::to_string(tables.size()) +
-                        " tables, " + std::to_string(count) + " rows (`ImportInitialData`)",
-                    perSecond(import.Ours), perSecond(import.Yardstick),
-                    "packet load + raw SQLite prepared inserts of the same rows, one transaction",
-                    Fixed(ratio, 2), "speed ≥ 0.50 × yardstick", ratio >= 0.5 ? "yes" : "**no**"});
+    rows.push_back(
+        {"content import of SampleData.dat, " + std::to_string(tables.size()) + " tables, " +
+             std::to_string(count) + " rows (`ImportInitialData`)",
+         perSecond(import.Ours), perSecond(import.Yardstick),
+         "packet load + raw SQLite prepared inserts of the same rows, one transaction",
+         Fixed(ratio, 2) + " (cpu " + Fixed(import.Yardstick.Cpu / import.Ours.Cpu, 2) + ")",
+         "speed ≥ 0.50 × yardstick (wall)", ratio >= 0.5 ? "yes" : "**no**"});
     rows.push_back({"of the yardstick: the packet load (unzip + decode of every table's packet)",
-                    "", perSecond(loadMedian), "part of the yardstick above", "", "", ""});
+                    "", perSecond(load), "part of the yardstick above", "", "", ""});
 }
 
 // ---- main ------------------------------------------------------------------------------------
