@@ -134,14 +134,31 @@ TBytes UnZipBytes(const TBytes& bytes, std::int32_t maxSize) {
 }
 
 void UnZipStreamToFile(std::u16string_view fileName, TStream& container) {
-    TMemoryStream data;
-    UnZipStream(container, data);
-    SaveFileBytes(fileName, data.Bytes());
+    auto& files = Port<IFileSystem>();
+    const std::u16string target(fileName);
+    const std::u16string part = target + u".part";
+    try {
+        // The file is closed before a failure removes it.
+        auto file = files.Create(part);
+        UnZipStream(container, *file, ZIP_MAX_FILE_DATA_SIZE);
+        file->Close();
+    } catch (const Exception&) {
+        files.RemoveFile(part);
+        throw;
+    }
+    if (files.FileExists(target) && !files.RemoveFile(target)) {
+        files.RemoveFile(part);
+        throw Exception(u"Cannot replace file " + target);
+    }
+    if (!files.MoveFileTo(part, target)) {
+        files.RemoveFile(part);
+        throw Exception(u"Cannot write file " + target);
+    }
 }
 
 void UnZipFile(std::u16string_view containerFile, std::u16string_view targetFile) {
-    TMemoryStream container(LoadFileBytes(containerFile));
-    UnZipStreamToFile(targetFile, container);
+    const auto container = Port<IFileSystem>().OpenRead(containerFile);
+    UnZipStreamToFile(targetFile, *container);
 }
 
 void BytesToStream(const TBytes& bytes, TStream& stream) {

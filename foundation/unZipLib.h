@@ -10,6 +10,7 @@
 #include "core/Streams.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ inline constexpr int ZIP_LEVEL = 1;
 // The most data bytes a container is read with: a larger declared size is refused before
 // anything is decompressed, so a small hostile file cannot make a reader take more memory.
 inline constexpr std::int32_t ZIP_MAX_DATA_SIZE = 256 * 1024 * 1024;
+// The most data bytes a container unpacked into a file is read with: memory then holds the
+// chunk buffers alone, whatever the size, so only the format's own bound applies.
+inline constexpr std::int32_t ZIP_MAX_FILE_DATA_SIZE = std::numeric_limits<std::int32_t>::max();
 
 // Tag of the last container read with a tag; emptied by reading one without.
 extern std::u16string sZipTag;
@@ -53,7 +57,10 @@ TContainerHeader UnZipStream(TStream& source, TStream& target,
                              std::int32_t maxSize = ZIP_MAX_DATA_SIZE);
 TBytes ZipBytes(const TBytes& bytes);
 TBytes UnZipBytes(const TBytes& bytes, std::int32_t maxSize = ZIP_MAX_DATA_SIZE);
+// Unpacks the container, read as a stream, into a temporary file beside fileName that takes
+// fileName's place only once whole and closed; a failure leaves an earlier file as it was.
 void UnZipStreamToFile(std::u16string_view fileName, TStream& container);
+// The same with the container read from its file.
 void UnZipFile(std::u16string_view containerFile, std::u16string_view targetFile);
 void BytesToStream(const TBytes& bytes, TStream& stream);
 TBytes StreamToBytes(TStream& stream);

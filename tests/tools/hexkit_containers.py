@@ -1,12 +1,21 @@
 """hexkit pack / unpack / inspect, checked against Python's own zlib."""
 import os
 import struct
+import subprocess
 import sys
 import unittest
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from hexkit_case import HexkitCase, run  # noqa: E402
+from hexkit_case import HEXKIT, HexkitCase, run  # noqa: E402
+
+
+def peak_memory(*args):
+    """Runs hexkit to its end; its exit code and its own peak resident memory in bytes."""
+    child = subprocess.Popen([HEXKIT, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    child.returncode = os.waitstatus_to_exitcode(status)
+    return child.returncode, usage.ru_maxrss * 1024
 
 
 
@@ -22,6 +31,21 @@ class HexkitContainers(HexkitCase):
         self.assertEqual(plain[8:], data)
         self.assertEqual(run("unpack", self.path("c.dat"), self.path("out.bin")).returncode, 0)
         self.assertEqual(self.read("out.bin"), data)
+
+    @unittest.skipUnless(hasattr(os, "wait4"), "this system reports no child's memory")
+    def test_pack_and_unpack_hold_the_chunks_not_the_payload(self):
+        mib = 1024 * 1024
+        block = os.urandom(mib)
+        with open(self.path("big.bin"), "wb") as f:
+            for i in range(48):
+                f.write(block[i:] + block[:i])
+        code, peak = peak_memory("pack", self.path("big.bin"), self.path("big.dat"))
+        self.assertEqual(code, 0)
+        self.assertLess(peak, 24 * mib)
+        code, peak = peak_memory("unpack", self.path("big.dat"), self.path("out.bin"))
+        self.assertEqual(code, 0)
+        self.assertLess(peak, 24 * mib)
+        self.assertEqual(self.read("out.bin"), self.read("big.bin"))
 
     def test_tagged_pack_and_inspect(self):
         self.write("in.bin", b"hello")

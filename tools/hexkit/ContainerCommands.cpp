@@ -26,24 +26,26 @@ int Pack(const TArgs& given, std::ostream& out) {
     const bool tagged = TakeOption(args, u"--tag", tag);
     ExpectArgs(args, 2);
     RefuseInputAsOutput(args[1], {args[0]});
-    TMemoryStream source(LoadFileBytes(args[0]));
-    TMemoryStream target;
     const std::string ansiTag = ExactAnsi(tag, u"the tag \"" + tag + u"\"");
-    ZipStream(source, target, tagged ? std::optional<std::string_view>(ansiTag) : std::nullopt);
-    WriteOutputFile(args[1], target.Bytes());
-    out << "packed " << source.Size() << " bytes into " << target.Size() << " bytes\n";
+    const auto source = Port<IFileSystem>().OpenRead(args[0]);
+    std::int64_t packed = 0;
+    WriteOutputStream(args[1], [&](TStream& target) {
+        ZipStream(*source, target,
+                  tagged ? std::optional<std::string_view>(ansiTag) : std::nullopt);
+        packed = target.Position();
+    });
+    out << "packed " << source->Size() << " bytes into " << packed << " bytes\n";
     return 0;
 }
 
 int Unpack(const TArgs& args, std::ostream& out) {
     ExpectArgs(args, 2);
     RefuseInputAsOutput(args[1], {args[0]});
-    TMemoryStream data;
-    WithFile(args[0], [&] {
-        TMemoryStream container(LoadFileBytes(args[0]));
-        UnZipStream(container, data);
+    // The data goes straight into the output file: memory holds the chunk buffers alone.
+    const auto container = Port<IFileSystem>().OpenRead(args[0]);
+    WriteOutputStream(args[1], [&](TStream& target) {
+        WithFile(args[0], [&] { UnZipStream(*container, target, ZIP_MAX_FILE_DATA_SIZE); });
     });
-    WriteOutputFile(args[1], data.Bytes());
     if (!sZipTag.empty())
         out << "tag: " << Utf8(sZipTag) << "\n";
     return 0;

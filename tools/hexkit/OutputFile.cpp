@@ -11,11 +11,13 @@ std::filesystem::path HostPath(std::u16string_view path) {
     return std::filesystem::path(StringReplace(path, u"\\", u"/"));
 }
 
-// Writes the new file whole; a failure removes what was written of it.
-void WriteWhole(const std::u16string& file, const TBytes& bytes) {
+// Writes the new file whole; a failure removes what was written of it, once it is closed.
+void WriteWhole(const std::u16string& file, const std::function<void(TStream&)>& write) {
     auto& files = Port<IFileSystem>();
     try {
-        SaveFileBytes(file, bytes);
+        auto stream = files.Create(file);
+        write(*stream);
+        stream->Close();
     } catch (const Exception&) {
         files.RemoveFile(file);
         throw;
@@ -64,12 +66,16 @@ void RefuseInputAsOutput(const std::u16string& output, const std::vector<std::u1
 }
 
 void WriteOutputFile(const std::u16string& target, const TBytes& bytes) {
+    WriteOutputStream(target, [&](TStream& stream) { stream.Write(bytes.data(), bytes.size()); });
+}
+
+void WriteOutputStream(const std::u16string& target, const std::function<void(TStream&)>& write) {
     // A device or folder cannot be replaced by a file.
     std::error_code error;
     const auto status = std::filesystem::status(HostPath(target), error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         throw Exception(target + u": not a regular file");
     const std::u16string fresh = target + u".hexkit-new";
-    WriteWhole(fresh, bytes);
+    WriteWhole(fresh, write);
     Replace(fresh, target);
 }

@@ -2,8 +2,10 @@
 // How hexkit writes what it makes: never over one of the files it reads, and never leaving a
 // half-written file where the old one was.
 
+#include "core/Streams.h"
 #include "core/Text.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,3 +21,6 @@ void RefuseInputAsOutput(const std::u16string& output, const std::vector<std::u1
 // only once it is whole and closed: a failure leaves an earlier target as it was. A target
 // that exists as something else than a regular file (a device, a folder) is refused.
 void WriteOutputFile(const std::u16string& target, const TBytes& bytes);
+// The same for an output written as a stream: write fills the new file, so the output need not
+// be held in memory whole.
+void WriteOutputStream(const std::u16string& target, const std::function<void(TStream&)>& write);

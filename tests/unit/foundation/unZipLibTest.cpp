@@ -317,3 +317,38 @@ TEST(UnZipLib, FilesAreExpandedIntoNewOrReplacedFiles) {
         EXPECT_NE(e.Message().find(u"Out.dll"), std::u16string::npos);
     }
 }
+
+// A payload written into a folder: an earlier file stays whole until the new one is, and nothing
+// of a failed unpack is left behind.
+TEST(UnZipLib, AFailedUnpackLeavesTheEarlierFileAndNoPart) {
+    TTempFolder folder;
+    SaveFileBytes(folder / u"Target.dll", TBytes{1, 2, 3});
+    const TBytes whole = ZipBytes(Pattern(200000));
+    const std::vector<std::pair<const char*, TBytes>> cases = {
+        {"not a container", TBytes(100, 'x')},
+        {"cut in the middle of its data", TBytes(whole.begin(), whole.begin() + whole.size() / 2)},
+    };
+    for (const auto& [what, container] : cases) {
+        SaveFileBytes(folder / u"Payload.dat", container);
+        EXPECT_THROW(UnZipFile(folder / u"Payload.dat", folder / u"Target.dll"), Exception) << what;
+        EXPECT_EQ(LoadFileBytes(folder / u"Target.dll"), (TBytes{1, 2, 3})) << what;
+        EXPECT_FALSE(Port<IFileSystem>().FileExists(folder / u"Target.dll.part")) << what;
+    }
+}
+
+// Unpacked into a file, a container is not held in memory: the memory limit of the declared size
+// does not apply, the data must still be all there.
+TEST(UnZipLib, AFileTargetTakesSizesAboveTheMemoryLimit) {
+    TTempFolder folder;
+    TBytes plain = Le32Bytes({UntaggedMarker(ZIP_MAX_DATA_SIZE + 1LL), ZIP_MAX_DATA_SIZE + 1u});
+    plain.insert(plain.end(), 100, 'x');
+    SaveFileBytes(folder / u"Payload.dat", Deflate(plain));
+    try {
+        UnZipFile(folder / u"Payload.dat", folder / u"Target.dll");
+        ADD_FAILURE() << "a container short of its declared size was read";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find(u"ends before its size"), std::u16string::npos);
+    }
+    EXPECT_FALSE(Port<IFileSystem>().FileExists(folder / u"Target.dll"));
+    EXPECT_FALSE(Port<IFileSystem>().FileExists(folder / u"Target.dll.part"));
+}
