@@ -217,14 +217,15 @@ def compound_streams(data, what):
     if root[0x42] != 5:
         raise Bad(f"{what}: first directory entry is not the root")
     mini_stream = read_chain(u32(root, 0x74), fat, 512, data, 512)
-    streams = {}
+    streams, visited = {}, set()
     pending = [u32(root, 0x4C)]
     while pending:
         index = pending.pop()
         if index == 0xFFFFFFFF:
             continue
-        if index >= len(entries) or len(streams) > len(entries):
-            raise Bad(f"{what}: directory entry out of range")
+        if index >= len(entries) or index in visited:
+            raise Bad(f"{what}: directory entry out of range or visited twice")
+        visited.add(index)
         entry = entries[index]
         name = entry[:max(0, u16(entry, 0x40) - 2)].decode("utf-16-le")
         size = u32(entry, 0x78)
