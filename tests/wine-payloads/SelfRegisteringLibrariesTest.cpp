@@ -1,0 +1,163 @@
+#include "core/Errors.h"
+#include "core/Text.h"
+#include "platform/win32/os/Win32Text.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <oleauto.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct TLibrary {
+    std::u16string File;
+    std::u16string ProgID;
+    std::u16string CLSID;
+    std::u16string LIBID;
+};
+const TLibrary cLibraries[] = {
+    {u"Sheetlink.dll", u"Sheetlink.Connect", u"{B8406356-0D55-43D7-9429-C663BE27CC60}",
+     u"{715C2AF0-FC09-4CFB-80B1-00A358AD3E7F}"},
+    {u"Sheetcalc.dll", u"Sheetcalc.Functions", u"{3A2CF9E6-FAD4-4315-908C-8A75C60AA79A}",
+     u"{3DF92866-7627-4CAE-B390-FFAFA00E4741}"},
+    {u"ZORVATEKPC.dll", u"ZORVATEKPC.Client", u"{E40D036F-7C87-4F99-8B9C-23C1C91359C4}",
+     u"{BC91A3F9-FAE6-4404-92FD-0FFE9FEC7279}"},
+    {u"ZORVATEKWebConsole.ocx", u"ZORVATEKWebConsole.Console",
+     u"{73BC66E4-82E8-4C98-8B27-237F7DFDEA2D}", u"{FB6C15E5-5512-4BC2-BFD4-2E28E140937A}"},
+};
+
+// Names the case in the test's report.
+void PrintTo(const TLibrary& library, std::ostream* out) {
+    *out << TextToUtf8(library.File);
+}
+
+// The folder of this program, where the build puts the libraries.
+std::u16string ProgramFolder() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::u16string folder(reinterpret_cast<char16_t*>(path), length);
+    return folder.substr(0, folder.rfind(u'\\') + 1);
+}
+
+// Runs the system's RegSvr32 as the installer does and returns its exit code.
+DWORD RegSvr32(std::u16string_view options, const std::u16string& library) {
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    std::u16string command(1, u'"');
+    command.append(FromW(system)).append(u"\\regsvr32.exe\" ").append(options);
+    command.append(u" \"").append(library).append(u"\"");
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(command.data()), nullptr, nullptr,
+                        FALSE, 0, nullptr, nullptr, &startup, &process))
+        throw Exception(u"RegSvr32 cannot be started: error " +
+                        FromW(std::to_wstring(GetLastError()).c_str()));
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+}
+
+// A text value under HKEY_CLASSES_ROOT, or nothing when the key or value is missing.
+std::u16string ClassesValue(const std::u16string& key, const wchar_t* name) {
+    wchar_t value[MAX_PATH];
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, W(key), name, RRF_RT_REG_SZ, nullptr, value, &size) !=
+        ERROR_SUCCESS)
+        return {};
+    return FromW(value);
+}
+
+bool ClassesKeyExists(const std::u16string& key) {
+    HKEY handle = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, W(key), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(handle);
+    return true;
+}
+
+std::u16string Upper(std::u16string text) {
+    for (auto& c : text)
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - u'a' + u'A');
+    return text;
+}
+
+// What an object created by ProgID through the registry answers to a late-bound "Ping".
+std::u16string PingByProgID(const std::u16string& progId) {
+    CLSID clsid;
+    if (FAILED(CLSIDFromProgID(W(progId), &clsid)))
+        return u"(no class)";
+    IDispatch* object = nullptr;
+    if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                reinterpret_cast<void**>(&object))))
+        return u"(no object)";
+    LPOLESTR names[] = {const_cast<LPOLESTR>(L"Ping")};
+    DISPID id = DISPID_UNKNOWN;
+    DISPPARAMS none{};
+    VARIANT result;
+    VariantInit(&result);
+    std::u16string answer = u"(no answer)";
+    if (SUCCEEDED(object->GetIDsOfNames(IID_NULL, names, 1, 0, &id)) &&
+        SUCCEEDED(
+            object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr)) &&
+        result.vt == VT_BSTR)
+        answer = FromW(result.bstrVal);
+    VariantClear(&result);
+    object->Release();
+    return answer;
+}
+
+class SelfRegisteringLibraries : public testing::TestWithParam<TLibrary> {
+protected:
+    const std::u16string Folder = ProgramFolder();
+
+    void SetUp() override {
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    }
+    void TearDown() override {
+        RegSvr32(u"/u /s", Folder + GetParam().File);
+        CoUninitialize();
+    }
+};
+
+TEST_P(SelfRegisteringLibraries, RegSvr32RegistersTheirClassesAndRemovesThemAgain) {
+    const TLibrary& library = GetParam();
+    const std::u16string file = Folder + library.File;
+    const std::u16string classKey = u"CLSID\\" + library.CLSID;
+
+    ASSERT_EQ(RegSvr32(u"/s", file), 0u);
+    EXPECT_EQ(Upper(ClassesValue(classKey + u"\\InprocServer32", nullptr)), Upper(file));
+    EXPECT_EQ(ClassesValue(classKey + u"\\InprocServer32", L"ThreadingModel"), u"Both");
+    EXPECT_EQ(ClassesValue(classKey + u"\\ProgID", nullptr), library.ProgID);
+    EXPECT_EQ(ClassesValue(classKey + u"\\TypeLib", nullptr), library.LIBID);
+    EXPECT_EQ(ClassesValue(library.ProgID + u"\\CLSID", nullptr), library.CLSID);
+    EXPECT_TRUE(ClassesKeyExists(u"TypeLib\\" + library.LIBID));
+    EXPECT_EQ(PingByProgID(library.ProgID), library.ProgID);
+    CoFreeUnusedLibraries();
+
+    ASSERT_EQ(RegSvr32(u"/u /s", file), 0u);
+    EXPECT_FALSE(ClassesKeyExists(classKey));
+    EXPECT_FALSE(ClassesKeyExists(library.ProgID));
+    EXPECT_FALSE(ClassesKeyExists(u"TypeLib\\" + library.LIBID));
+    // A second removal, as a reinstall over a removed installation makes, finds nothing to do.
+    EXPECT_EQ(RegSvr32(u"/u /s", file), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(KindOne, SelfRegisteringLibraries, testing::ValuesIn(cLibraries),
+                         [](const testing::TestParamInfo<TLibrary>& info) {
+                             std::string name;
+                             for (char16_t c : info.param.File)
+                                 name += c == u'.' ? '_' : static_cast<char>(c);
+                             return name;
+                         });
+
+} // namespace
