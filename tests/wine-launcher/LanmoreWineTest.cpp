@@ -8,6 +8,8 @@
 #include "core/Text.h"
 #include "foundation/unBranding.h"
 #include "foundation/unReg_File.h"
+#include "integration/unServerSteps.h"
+#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "platform/win32/os/Win32Text.h"
 #include "standins/common/StandinLocations.h"
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
@@ -21,10 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -205,6 +209,33 @@ private:
         else
             RegDeleteKeyValueW(HKEY_CURRENT_USER, W(key), FName);
     }
+};
+
+// A value of a key, put back afterwards as it was (deleted when there was none).
+class TSavedValue {
+public:
+    TSavedValue(HKEY root, std::u16string key, const wchar_t* name)
+        : FRoot(root), FKey(std::move(key)), FName(name) {
+        DWORD size = sizeof FValue;
+        FHad = RegGetValueW(FRoot, W(FKey), FName, RRF_RT_REG_SZ, nullptr, FValue, &size) ==
+               ERROR_SUCCESS;
+    }
+    ~TSavedValue() {
+        if (FHad)
+            RegSetKeyValueW(FRoot, W(FKey), FName, REG_SZ, FValue,
+                            static_cast<DWORD>((lstrlenW(FValue) + 1) * sizeof(wchar_t)));
+        else
+            RegDeleteKeyValueW(FRoot, W(FKey), FName);
+    }
+    TSavedValue(const TSavedValue&) = delete;
+    TSavedValue& operator=(const TSavedValue&) = delete;
+
+private:
+    HKEY FRoot;
+    const std::u16string FKey;
+    const wchar_t* FName;
+    wchar_t FValue[1024] = {};
+    bool FHad = false;
 };
 
 // The spreadsheet programs the machine has, through the stand-in's settings file; the file is
@@ -620,6 +651,143 @@ TEST(LanmoreBranding, AMissingOrDamagedBrandingFileEndsTheProgram) {
         DWORD code = 99;
         EXPECT_TRUE(program.WaitForExit(20000, code)) << c.what;
     }
+}
+
+// What an install records on the machine, put back afterwards; the server services it installs
+// from the install folder, which goes with the test, are removed again.
+struct TSavedInstall {
+    const std::u16string Product{sProductKey};
+    TSavedValue UserFolder{HKEY_CURRENT_USER, Product, L"PCPart"};
+    TSavedValue OnlyRunInIE{HKEY_CURRENT_USER, Product, L"OnlyRunInIE"};
+    TSavedValue Folder{HKEY_LOCAL_MACHINE, Product, L"PCPart"};
+    TSavedValue DbServer{HKEY_LOCAL_MACHINE, Product, L"DBSvr"};
+    TSavedValue User{HKEY_LOCAL_MACHINE, Product, L"User"};
+    TSavedValue Password{HKEY_LOCAL_MACHINE, Product, L"Password"};
+    TSavedValue Database{HKEY_LOCAL_MACHINE, Product, L"DB"};
+    TSavedValue ServerConsole{HKEY_LOCAL_MACHINE,
+                              u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                              L"ExcelHostpanel"};
+    struct TServerRemoval {
+        ~TServerRemoval() { RemoveOldServer(); }
+    } Server;
+};
+
+// A login of the test's own on the stand-in's default server, in the data root the installed
+// stand-in records.
+void ProvisionStandinLogin(std::u16string_view user, std::u16string_view password) {
+    wchar_t root[MAX_PATH * 2] = {};
+    DWORD size = sizeof root;
+    ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VelkorStandins\\SqlServer", L"DataRoot",
+                           RRF_RT_REG_SZ, nullptr, root, &size),
+              ERROR_SUCCESS)
+        << "the SQL Server stand-in is not registered: run scripts/standins register";
+    TSqlStandinEngine engine({std::filesystem::path(root), {}, {}, {}});
+    engine.ProvisionLogin(u".", user, password);
+}
+
+// The visible controls of the class, top to bottom.
+std::vector<HWND> FromTheTop(HWND form, const wchar_t* windowClass) {
+    std::vector<HWND> controls = VisibleChildren(form, windowClass);
+    const auto top = [](HWND control) {
+        RECT rect;
+        GetWindowRect(control, &rect);
+        return rect.top;
+    };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](HWND a, HWND b) { return top(a) < top(b); });
+    return controls;
+}
+
+// Enter on the form once it shows its last change, the wizard's Next; true once the form shows
+// the next page and has settled.
+bool Next(HWND form) {
+    if (!IsWindow(form))
+        return false;
+    const TPixels before = SettledCapture(form);
+    PostMessageW(form, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(form, WM_KEYUP, VK_RETURN, 0);
+    if (!WaitFor([&] { return IsWindow(form) && CaptureWindow(form) != before; }, 60000))
+        return false;
+    SettledCapture(form);
+    return true;
+}
+
+void SetText(HWND edit, const std::u16string& text) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(text)), SMTO_ABORTIFHUNG,
+                        10000, &result);
+}
+
+// The medium with the real 32-bit installer: Lanmore, its checks, the installer's pages to
+// Finish, and the launcher, closed during the install, ending only after the installer has.
+// The install pipeline does not write its payloads yet: the content files that the database
+// steps read are put into the install folder beforehand, as the installer's own walk does.
+TEST(LanmoreWholeRun, FromTheMediumThroughTheInstallerToFinish) {
+    const TMedium medium;
+    TMedium::Copy(BuiltProgramPath(u"installer\\Hexamoor_x32.exe"),
+                  medium.Bin / "Hexamoor_x32.exe");
+    const std::filesystem::path pc = medium.Temp.HostPath() / "Velkor" / "PC";
+    std::filesystem::create_directories(pc);
+    for (const char16_t* name :
+         {u"SeedData.dat", u"SampleData.dat", u"Formulary.dat", u"DbRoutines.sql"}) {
+        const std::u16string built = BuiltProgramPath(u"..\\native\\payloads\\content\\") + name;
+        if (GetFileAttributesW(W(built)) == INVALID_FILE_ATTRIBUTES)
+            GTEST_SKIP() << "the content files are made by the native build";
+        TMedium::Copy(built, pc / name);
+    }
+    TSavedUserValue stored(L"CurLang", std::u16string(u"A"));
+    TSavedInstall saved;
+    TSpreadsheets spreadsheets;
+    spreadsheets.Install(Excel32);
+    TSqlServices services;
+    services.Ensure(u"MSSQLSERVER", true);
+    const std::u16string user = u"velkor_medium", password = RandomPassword();
+    ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(user, password));
+
+    const TLanmore lanmore(medium);
+    ASSERT_NE(lanmore.Window, nullptr) << "no window shown";
+    const HWND install = lanmore.InstallButton(Simplified);
+    ASSERT_NE(install, nullptr);
+    Click(install);
+    HWND wizard = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] { return (wizard = FindWindowW(L"VelkorForm", L"程序安装")) != nullptr; }, 120000))
+        << "the installer's window did not show";
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(wizard) != FALSE; }, 60000));
+    // The launcher is closed while the installer runs: it ends only once the installer has.
+    Click(ButtonsCaptioned(lanmore.Window, u"关闭").at(0));
+
+    ASSERT_TRUE(Next(wizard)) << "no agreement page";
+    // The upper option accepts the agreement.
+    const HWND accept = FromTheTop(wizard, L"Button").at(0);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(accept, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 10000, &result);
+    ASSERT_TRUE(Next(wizard)) << "no folder page";
+    const std::vector<HWND> folder = FromTheTop(wizard, L"Edit");
+    ASSERT_FALSE(folder.empty()) << "no folder field";
+    SetText(folder[0], medium.Temp.Path() + u"Velkor");
+    ASSERT_TRUE(Next(wizard)) << "no identity page";
+    ASSERT_TRUE(Next(wizard)) << "no database page";
+    const std::vector<HWND> fields = FromTheTop(wizard, L"Edit");
+    ASSERT_GE(fields.size(), 4u) << "the database page lacks its fields";
+    SetText(fields[0], u".");
+    SetText(fields[1], user);
+    SetText(fields[2], password);
+    std::random_device random;
+    SetText(fields[3], u"MEDIUM" + IntToStr(static_cast<int>(random() % 1000000)));
+    ASSERT_TRUE(Next(wizard)) << "the install did not start";
+    // The last page shows Finish alone.
+    const auto finish = [&] {
+        const std::vector<HWND> buttons = VisibleChildren(wizard, L"Button");
+        return buttons.size() == 1 && WindowText(buttons[0]) == u"完成" ? buttons[0] : nullptr;
+    };
+    ASSERT_TRUE(WaitFor([&] { return finish() != nullptr; }, 300000))
+        << "the install did not reach the last page";
+    WritePng(Screens + u"Lanmore-zh_CN-installer-finished.png", SettledCapture(wizard));
+    EXPECT_FALSE(lanmore.Exited(0)) << "the launcher ended before the installer";
+    PostMessageW(finish(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(lanmore.Exited(120000)) << "the launcher still runs after the installer ended";
+    EXPECT_TRUE(std::filesystem::exists(pc / "License.txt"));
 }
 
 } // namespace
