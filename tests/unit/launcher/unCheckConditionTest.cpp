@@ -231,7 +231,7 @@ TEST_F(CheckWindow, ClosedBeforeTheTickNothingIsChecked) {
     EXPECT_EQ(Marks(*form), u"000000");
 }
 
-TEST_F(CheckWindow, CheckConditionsGivesThePassAndTheBitnessAndClearsTheDivider) {
+TEST_F(CheckWindow, CheckConditionsGivesThePassAndTheBitness) {
     Excel(true);
     const TCheckResult passed = CheckConditions(1, true, Dir);
     EXPECT_TRUE(passed.Passed);
@@ -239,10 +239,16 @@ TEST_F(CheckWindow, CheckConditionsGivesThePassAndTheBitnessAndClearsTheDivider)
     Automation.Servers.clear();
     const TCheckResult failed = CheckConditions(1, true, Dir);
     EXPECT_FALSE(failed.Passed);
+}
 
+TEST_F(CheckWindow, AWindowChecksNothingUntilItsTimerIsSwitchedOn) {
+    Services.Find(u"MSSQLSERVER")->State = ScValue::Stopped;
     const auto form = CreateForm<TfrmCheckCondition>(Dir);
-    EXPECT_FALSE(form->Timer1.Enabled);
-    EXPECT_EQ(form->Timer1.Interval, 1000u);
+    form->SetCheckKind(1);
+    form->Show();
+    Renderer.Advance(5000);
+    EXPECT_EQ(Services.Find(u"MSSQLSERVER")->State, ScValue::Stopped);
+    EXPECT_TRUE(Automation.Log.empty());
     EXPECT_FALSE(form->btnOK.Visible || form->btnCancel.Visible);
 }
 
