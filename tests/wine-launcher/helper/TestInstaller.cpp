@@ -1,0 +1,46 @@
+// Stands for an installer build on a test medium: appends "<its name> started" to Runs.log beside
+// itself, waits the milliseconds that Wait.txt beside it gives (3000 without it), then appends
+// "<its name> ended", so that a test sees which build was started and whether its starter
+// waited for it.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+std::wstring OwnPath() {
+    wchar_t path[MAX_PATH * 2] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
+    return path;
+}
+
+void Record(const std::wstring& log, const std::wstring& name, const char* what) {
+    FILE* file = _wfopen(log.c_str(), L"ab");
+    if (!file)
+        return;
+    std::fprintf(file, "%ls %s\n", name.c_str(), what);
+    std::fclose(file);
+}
+
+} // namespace
+
+int wmain() {
+    const std::wstring path = OwnPath();
+    const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
+    std::wstring name = path.substr(folder.size());
+    name = name.substr(0, name.find_last_of(L'.'));
+    const std::wstring log = folder + L"Runs.log";
+    Record(log, name, "started");
+    DWORD wait = 3000;
+    if (FILE* file = _wfopen((folder + L"Wait.txt").c_str(), L"rb")) {
+        unsigned long ms = 0;
+        if (std::fscanf(file, "%lu", &ms) == 1)
+            wait = static_cast<DWORD>(ms);
+        std::fclose(file);
+    }
+    Sleep(wait);
+    Record(log, name, "ended");
+    return 0;
+}
