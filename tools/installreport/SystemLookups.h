@@ -1,0 +1,25 @@
+#pragma once
+// What the report reads from Windows for which the programs have no port: the targets of shell
+// links and the COM classes registered for libraries of a folder.
+
+#include <string>
+#include <vector>
+
+struct TLinkTarget {
+    std::u16string Path;
+    std::u16string Arguments;
+    std::u16string WorkingFolder;
+};
+
+// The link file's target as the shell-link object reads it; raises an error when it cannot.
+TLinkTarget ReadShellLink(const std::u16string& linkFile);
+
+struct TRegisteredClass {
+    std::u16string Clsid;
+    std::u16string ProgId; // empty when the class names none
+    std::u16string Server; // the InprocServer32 path
+};
+
+// The classes under HKLM\Software\Classes\CLSID (in the process's registry view) whose
+// InprocServer32 library lies in the folder, in CLSID order.
+std::vector<TRegisteredClass> ClassesServedFrom(const std::u16string& folder);
