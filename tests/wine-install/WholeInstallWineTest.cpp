@@ -1,0 +1,56 @@
+// A whole full installation through this build's real installer, without a window, from an
+// answers file, on the stand-ins of the test session's Wine machine; then a second run over it
+// that keeps the database, as a reinstall does. After each, everything a full installation makes
+// must be there (InstallMachine.h).
+#include "foundation/unReg_File.h"
+#include "foundation/unZipLib.h"
+#include "platform/port/Database.h"
+#include "tests/wine-install/InstallMachine.h"
+#include "toolkit/data/DbConnectionString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void AddMarkerRow(TInstallMachine& machine, const std::u16string& database) {
+    const auto connection = Port<IDatabaseProvider>().NewConnection();
+    connection->Open(FormatConnectionString(sSqlDatabaseConnectionText,
+                                            {machine.Password, machine.User, database, u"."}));
+    const auto command = connection->NewCommand();
+    command->SetCommandText(u"INSERT INTO tabXTCS VALUES ('INSTALLTEST', '1', '')");
+    command->Execute();
+}
+
+std::int64_t MarkerRows(TInstallMachine& machine, const std::u16string& database) {
+    const auto connection = Port<IDatabaseProvider>().NewConnection();
+    connection->Open(FormatConnectionString(sSqlDatabaseConnectionText,
+                                            {machine.Password, machine.User, database, u"."}));
+    return connection->Query(u"SELECT CSMC FROM tabXTCS WHERE CSMC = 'INSTALLTEST'")
+        .Packet.Rows.size();
+}
+
+TEST(WholeInstall, FreshFullInstallThenReinstallKeepingTheDatabase) {
+    TInstallMachine machine;
+    const std::u16string folder = machine.Temp.Path() + u"Velkor\\PC";
+    const std::u16string database = TInstallMachine::NewDatabaseName();
+    const std::string answers = machine.Answers(machine.Temp.Path() + u"Velkor", database);
+
+    ASSERT_EQ(machine.Run(u"", answers, u"fresh"), 0u) << machine.LogText();
+    // Without a driver library in the shared folder, the install unpacks its own there.
+    ExpectFullInstallation(machine, folder, database,
+                           UnZipBytes(InstalledPayload(std::u16string(DriverLibrary))));
+
+    // A driver library already in the shared folder is never replaced, even an older one; the
+    // kept database keeps its rows.
+    const TBytes older{'a', 'n', ' ', 'o', 'l', 'd', 'e', 'r', ' ', 'd', 'r', 'i', 'v', 'e', 'r'};
+    WriteBytes(SharedDriverFolder() + u"\\" + std::u16string(DriverLibrary), older);
+    ASSERT_NO_THROW(AddMarkerRow(machine, database));
+    ASSERT_EQ(machine.Run(u"", answers, u"reinstall"), 0u) << machine.LogText();
+    const std::string log = machine.LogText();
+    EXPECT_NE(log.find("database.recreate"), std::string::npos) << "no existing database met\n"
+                                                                << log;
+    ExpectFullInstallation(machine, folder, database, older);
+    EXPECT_EQ(MarkerRows(machine, database), 1) << "the kept database lost its rows";
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+// The install kinds that hide the wizard and press Finish by themselves end so in a silent run
+// too, having installed and recorded the finished server install.
+#include "foundation/unReg_File.h"
+#include "tests/wine-install/InstallMachine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TKind {
+    const char16_t* Kind;
+    // Where the install goes below the answers' folder.
+    const char16_t* Folder;
+};
+
+class InstallKindEndsByItself : public ::testing::TestWithParam<TKind> {};
+
+TEST_P(InstallKindEndsByItself, WithExitCodeZeroAndTheInstallFinished) {
+    TInstallMachine machine;
+    const std::u16string database = TInstallMachine::NewDatabaseName();
+    const std::string answers = machine.Answers(machine.Temp.Path() + u"Velkor", database);
+
+    EXPECT_EQ(machine.Run(GetParam().Kind, answers, GetParam().Kind), 0u) << machine.LogText();
+
+    const std::string log = machine.LogText();
+    EXPECT_NE(log.find("END exit code 0"), std::string::npos) << log;
+    const std::u16string folder = machine.Temp.Path() + u"Velkor\\" + GetParam().Folder;
+    EXPECT_TRUE(FileThere(folder + u"\\License.txt"));
+    EXPECT_TRUE(FileThere(folder + u"\\Hostpanel.exe"));
+    EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, std::u16string(sProductKey), u"ALLSetup"),
+              std::optional<std::u16string>(u"1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, InstallKindEndsByItself,
+                         ::testing::Values(TKind{u"COM", u"COM+\\PC"}, TKind{u"WEB_CLIENT", u"PC"}),
+                         [](const auto& info) { return TextToUtf8(info.param.Kind); });
+
+} // namespace
