@@ -146,13 +146,9 @@ void UnZipStreamToFile(std::u16string_view fileName, TStream& container) {
         files.RemoveFile(part);
         throw;
     }
-    if (files.FileExists(target) && !files.RemoveFile(target)) {
+    if (!files.ReplaceFileWith(target, part)) {
         files.RemoveFile(part);
         throw Exception(u"Cannot replace file " + target);
-    }
-    if (!files.MoveFileTo(part, target)) {
-        files.RemoveFile(part);
-        throw Exception(u"Cannot write file " + target);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "installer/InstallPipeline.h"
 
 #include "database/unDatabaseWorkOrder.h"
+#include "foundation/unReg_File.h"
 #include "installer/InstallLog.h"
 #include "installer/unClientInstall.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "integration/unServerSteps.h"
+#include "platform/port/MessageBoxes.h"
 
 namespace {
 
@@ -33,13 +35,20 @@ void RunInstallPipeline(TfrmClientInstall& wizard) {
     RemoveOldServer();
     RunLog(u"STEP", u"ShutdownComPlusApp");
     ShutdownComPlusApp(sComPlusAppName);
+    RunLog(u"STEP", u"InstallPayloads");
+    InstallPayloads(wizard, wizard.sDestDir);
     RunLog(u"STEP", u"RunDatabaseWorkOrder");
     RunDatabaseWorkOrder(DatabaseSettings(wizard));
+    RunLog(u"STEP", u"SpreadsheetAddIns");
+    ClearExcelDisabledItems();
+    RegisterCalcpackOpen(wizard.sDestDir);
+    SetSheetlinkAddInKeys(wizard.sClientName_Ribbon, false);
     const bool finishByItself = wizard.IsInstallKind(u"COM") || wizard.IsInstallKind(u"WEB_CLIENT");
     if (finishByItself)
         wizard.Hide();
     wizard.pcMain.SetActivePage(wizard.tabFinished);
     wizard.pcMainChange();
+    Port<IMessageBoxes>().Beep();
     if (finishByItself)
         wizard.btnOKClick();
 }

@@ -90,6 +90,11 @@ public:
                      TAnsweringRenderer* renderer)
         : FShown(shown), FAnswers(answers), FRenderer(renderer) {}
     int Show(std::u16string_view text, std::u16string_view title, unsigned flags) override;
+    // Only a windowed run sounds: a silent one has nobody to hear it.
+    void Beep() override {
+        if (FShown)
+            FShown->Beep();
+    }
     // An error box was shown.
     bool ErrorShown() const { return FErrorShown; }
 

@@ -7,8 +7,9 @@
 #include <memory>
 
 // The real Win32 and COM adapters of the shipped programs (Windows builds only): file system,
-// registry in the process's own view, services, processes, shell, data protection, message
-// boxes, the windowing renderer, automation objects, the COM+ catalog and the ADO provider.
+// registry in the process's own view, services, processes, shell, the program's resources, data
+// protection, message boxes, the windowing renderer, automation objects, the COM+ catalog and
+// the ADO provider.
 std::unique_ptr<TBoundPorts> BindWindowsPorts();
 
 // The calling thread in COM for as long as the result lives: the programs use the database,

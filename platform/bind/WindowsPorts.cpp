@@ -11,6 +11,7 @@
 #include "platform/win32/os/Win32DataProtection.h"
 #include "platform/win32/os/Win32FileSystem.h"
 #include "platform/win32/os/Win32Processes.h"
+#include "platform/win32/os/Win32ProgramResources.h"
 #include "platform/win32/os/Win32Registry.h"
 #include "platform/win32/os/Win32ServiceControl.h"
 #include "platform/win32/os/Win32Shell.h"
@@ -24,6 +25,7 @@ class TWindowsPorts : public TBoundPorts {
     TWin32ServiceControl Services;
     TWin32Processes Processes;
     TWin32Shell Shell;
+    TWin32ProgramResources Resources;
     TWin32DataProtection Protection;
     TWin32MessageBoxes Boxes;
     TWin32Renderer Renderer;
@@ -36,6 +38,7 @@ class TWindowsPorts : public TBoundPorts {
     TPortBinding<IServiceControl> ServicesBinding{Services};
     TPortBinding<IProcesses> ProcessesBinding{Processes};
     TPortBinding<IShell> ShellBinding{Shell};
+    TPortBinding<IProgramResources> ResourcesBinding{Resources};
     TPortBinding<IDataProtection> ProtectionBinding{Protection};
     TPortBinding<IMessageBoxes> BoxesBinding{Boxes};
     TPortBinding<IRenderer> RendererBinding{Renderer};

@@ -18,12 +18,15 @@ struct TShownMessageBox {
 class TScriptedMessageBoxes : public IMessageBoxes {
 public:
     int Show(std::u16string_view text, std::u16string_view title, unsigned flags) override;
+    void Beep() override { ++FBeeps; }
 
     void Answer(int button) { FAnswers.push_back(button); }
     const std::vector<TShownMessageBox>& Shown() const { return FShown; }
     void Clear() { FShown.clear(); }
+    int Beeps() const { return FBeeps; }
 
 private:
     std::deque<int> FAnswers;
     std::vector<TShownMessageBox> FShown;
+    int FBeeps = 0;
 };

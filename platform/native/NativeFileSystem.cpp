@@ -200,6 +200,16 @@ bool TNativeFileSystem::MoveFileTo(std::u16string_view source, std::u16string_vi
     return !error;
 }
 
+bool TNativeFileSystem::ReplaceFileWith(std::u16string_view target, std::u16string_view source) {
+    const auto from = HostPath(source);
+    const auto to = HostPath(target);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(from, error) || std::filesystem::is_directory(to, error))
+        return false;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
 std::vector<TFileEntry> TNativeFileSystem::FindFiles(std::u16string_view pattern) {
     const std::size_t cut = pattern.find_last_of(u"\\/:");
     const std::u16string_view folder =

@@ -26,6 +26,7 @@ public:
     bool CopyFileTo(std::u16string_view source, std::u16string_view target,
                     bool failIfExists) override;
     bool MoveFileTo(std::u16string_view source, std::u16string_view target) override;
+    bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) override;
     std::vector<TFileEntry> FindFiles(std::u16string_view pattern) override;
 
 private:

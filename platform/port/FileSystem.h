@@ -51,6 +51,10 @@ public:
                             bool failIfExists) = 0;
     // Moves or renames a file or folder; an existing target is refused.
     virtual bool MoveFileTo(std::u16string_view source, std::u16string_view target) = 0;
+    // Puts a file in the place of another in one step: readers see the old file or the new
+    // one, never a part. A missing target is simply created; a target in use is refused and
+    // stays as it was.
+    virtual bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) = 0;
     // The entries of a folder matched by a mask in the last path part ("C:\Temp\*.dat"):
     // "*" any run of characters, "?" any one character, letter case ignored, "*.*" every
     // entry. The folder's "." and ".." are left out; a missing folder gives no entries. The

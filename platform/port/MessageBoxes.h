@@ -25,4 +25,6 @@ public:
     virtual ~IMessageBoxes() = default;
     // Shows the box and returns the button the user chose.
     virtual int Show(std::u16string_view text, std::u16string_view title, unsigned flags) = 0;
+    // Sounds the system's default beep.
+    virtual void Beep() = 0;
 };

@@ -5,8 +5,10 @@
 
 #include "core/Text.h"
 #include "foundation/unBranding.h"
+#include "installer/InstallPipeline.h"
 #include "installer/unClientInstall.h"
 #include "platform/port/ProfileFiles.h"
+#include "tests/fakes/FakeProgramResources.h"
 #include "tests/support/DataModuleFixture.h"
 
 #include <filesystem>
@@ -17,6 +19,9 @@ class TWizardTest : public TDataModuleTest {
 protected:
     std::unique_ptr<IProfileFiles> Profiles = MakePlatformProfileFiles();
     TPortBinding<IProfileFiles> ProfilesBinding{*Profiles};
+    // The payloads the program carries: none until a test adds them to the manifest.
+    TFakeProgramResources Resources;
+    TPortBinding<IProgramResources> ResourcesBinding{Resources};
     TInstallerStart Start;
 
     TWizardTest() {
@@ -24,6 +29,7 @@ protected:
         Start.sProgramDir = Temp.Path() + u"bin\\";
         Start.b64BitBuild = true;
         Branding({{u"a16", u"Velkor"}});
+        Resources.Add(sManifestResource, sManifestResourceType, {});
     }
 
     std::filesystem::path BinPath(const std::string& name) const {

@@ -17,3 +17,7 @@ int TWin32MessageBoxes::Show(std::u16string_view text, std::u16string_view title
         throw Exception(LastErrorText(u"Cannot show the message box", title));
     return answer;
 }
+
+void TWin32MessageBoxes::Beep() {
+    MessageBeep(MB_OK);
+}

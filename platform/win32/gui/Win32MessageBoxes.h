@@ -7,4 +7,5 @@
 class TWin32MessageBoxes : public IMessageBoxes {
 public:
     int Show(std::u16string_view text, std::u16string_view title, unsigned flags) override;
+    void Beep() override;
 };

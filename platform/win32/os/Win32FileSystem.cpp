@@ -134,6 +134,13 @@ bool TWin32FileSystem::MoveFileTo(std::u16string_view source, std::u16string_vie
     return MoveFileW(W(std::u16string(source)), W(std::u16string(target)));
 }
 
+bool TWin32FileSystem::ReplaceFileWith(std::u16string_view target, std::u16string_view source) {
+    // A rename within the folder: the system swaps the directory entry, so the target is never
+    // seen half written; a loaded library or open file refuses it and keeps its bytes.
+    return MoveFileExW(W(std::u16string(source)), W(std::u16string(target)),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
 std::vector<TFileEntry> TWin32FileSystem::FindFiles(std::u16string_view pattern) {
     std::vector<TFileEntry> entries;
     WIN32_FIND_DATAW found;

@@ -16,5 +16,6 @@ public:
     bool CopyFileTo(std::u16string_view source, std::u16string_view target,
                     bool failIfExists) override;
     bool MoveFileTo(std::u16string_view source, std::u16string_view target) override;
+    bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) override;
     std::vector<TFileEntry> FindFiles(std::u16string_view pattern) override;
 };

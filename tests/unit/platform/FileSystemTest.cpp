@@ -113,6 +113,25 @@ TEST_F(FileSystem, MoveRenamesFilesAndFoldersButNeverReplaces) {
     EXPECT_EQ(Read(u"after\\inside.txt"), "in");
 }
 
+TEST_F(FileSystem, ReplaceTakesTheTargetsPlaceWholeOrNotAtAll) {
+    Write(u"Hubcore.dll.part", "new");
+    Write(u"Hubcore.dll", "old");
+    EXPECT_TRUE(Files.ReplaceFileWith(Temp / u"Hubcore.dll", Temp / u"Hubcore.dll.part"));
+    EXPECT_EQ(Read(u"Hubcore.dll"), "new");
+    EXPECT_FALSE(Files.FileExists(Temp / u"Hubcore.dll.part"));
+
+    Write(u"zint.dll.part", "fresh");
+    EXPECT_TRUE(Files.ReplaceFileWith(Temp / u"zint.dll", Temp / u"zint.dll.part"));
+    EXPECT_EQ(Read(u"zint.dll"), "fresh");
+
+    EXPECT_FALSE(Files.ReplaceFileWith(Temp / u"zint.dll", Temp / u"missing.part"));
+    EXPECT_EQ(Read(u"zint.dll"), "fresh");
+    Files.CreateFolder(Temp / u"Icon");
+    Write(u"Icon.part", "x");
+    EXPECT_FALSE(Files.ReplaceFileWith(Temp / u"Icon", Temp / u"Icon.part"));
+    EXPECT_TRUE(Files.DirectoryExists(Temp / u"Icon"));
+}
+
 TEST_F(FileSystem, MasksMatchNamesWithoutRegardToCase) {
     for (const char16_t* name : {u"A.DAT", u"b.dat", u"readme", u"c.txt", u"cc.txt"})
         Write(name, "x");
