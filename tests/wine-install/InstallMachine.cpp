@@ -3,6 +3,7 @@
 #include "core/DataPacket.h"
 #include "foundation/unBranding.h"
 #include "foundation/unReg_File.h"
+#include "foundation/unStoredPassword.h"
 #include "foundation/unZipLib.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "integration/unServerSteps.h"
@@ -329,23 +330,39 @@ DWORD TInstallMachine::Run(const std::u16string& kind, const std::string& answer
     return exitCode;
 }
 
+void TInstallMachine::CreateDatabase(const std::u16string& database) const {
+    const auto connection = Port<IDatabaseProvider>().NewConnection();
+    connection->Open(FormatConnectionString(sSqlServerConnectionText, {Password, User, u"."}));
+    const auto command = connection->NewCommand();
+    command->SetCommandText(u"CREATE DATABASE " + database);
+    command->Execute();
+}
+
 std::string TInstallMachine::LogText() const {
     return ReadHostFile(std::filesystem::path(FLog)).value_or("(no log)");
 }
 
 namespace {
 
+// The database steps rename the content files they have read, and delete the change script.
+const std::pair<std::u16string_view, std::u16string_view> ReadContentFiles[] = {
+    {u"SampleData.dat", u"func1.xdll"},
+    {u"SeedData.dat", u"func2.xdll"},
+    {u"Formulary.dat", u"func3.xdll"},
+    {u"DbRoutines.sql", u""}};
+
 void ExpectPayloads(TInstallMachine& machine, const std::u16string& folder,
                     const TBytes& driverBytes) {
     const std::u16string shared = SharedDriverFolder();
     for (const TManifestLine& line : BuiltManifest()) {
         SCOPED_TRACE(TextToUtf8(line.Name));
-        const std::u16string target = folder + u"\\" + line.Name;
+        std::u16string target = folder + u"\\" + line.Name;
         const std::u16string upper = UpperCase(line.Name);
         if (upper == u"ZINT.DLL") {
             EXPECT_FALSE(FileThere(target)) << "zint.dll stays in the install folder";
-            ASSERT_TRUE(FileThere(shared + u"\\zint.dll"));
-            EXPECT_TRUE(ReadBytes(shared + u"\\zint.dll") == InstalledPayload(line.Name));
+            EXPECT_TRUE(FileThere(shared + u"\\zint.dll") &&
+                        ReadBytes(shared + u"\\zint.dll") == InstalledPayload(line.Name))
+                << "zint.dll is not in the shared driver folder";
             continue;
         }
         if (upper == u"GRIDDOC.ICO") {
@@ -353,21 +370,32 @@ void ExpectPayloads(TInstallMachine& machine, const std::u16string& folder,
             const TDataPacket pictures = BytesToDataPacket(InstalledPayload(line.Name));
             const int nameField = FindFieldIndex(pictures.Fields, u"sName");
             const int fileField = FindFieldIndex(pictures.Fields, u"sFile");
-            ASSERT_FALSE(pictures.Rows.empty());
+            EXPECT_FALSE(pictures.Rows.empty());
             for (const TDataRow& row : pictures.Rows) {
                 const std::u16string picture =
                     folder + u"\\Icon\\" + std::get<std::u16string>(row.at(nameField));
-                ASSERT_TRUE(FileThere(picture)) << TextToUtf8(picture);
-                EXPECT_TRUE(ReadBytes(picture) == std::get<TBytes>(row.at(fileField)))
+                EXPECT_TRUE(FileThere(picture) &&
+                            ReadBytes(picture) == std::get<TBytes>(row.at(fileField)))
                     << TextToUtf8(picture);
             }
             continue;
         }
-        ASSERT_TRUE(FileThere(target)) << "missing from the install folder";
-        EXPECT_TRUE(ReadBytes(target) == InstalledPayload(line.Name)) << "not the build's bytes";
+        for (const auto& [name, renamed] : ReadContentFiles)
+            if (line.Name == name) {
+                EXPECT_FALSE(FileThere(target)) << "the content file was left as it came";
+                target = renamed.empty() ? u"" : folder + u"\\" + std::u16string(renamed);
+            }
+        if (target.empty())
+            continue;
+        if (!FileThere(target)) {
+            ADD_FAILURE() << TextToUtf8(target) << " is missing";
+            continue;
+        }
+        EXPECT_TRUE(ReadBytes(target) == InstalledPayload(line.Name))
+            << TextToUtf8(target) << " does not hold the build's bytes";
         if (line.Name == DriverLibrary) {
-            ASSERT_TRUE(FileThere(shared + u"\\" + line.Name));
-            EXPECT_TRUE(ReadBytes(shared + u"\\" + line.Name) == driverBytes)
+            EXPECT_TRUE(FileThere(shared + u"\\" + line.Name) &&
+                        ReadBytes(shared + u"\\" + line.Name) == driverBytes)
                 << "the shared driver library is not the one expected";
         }
     }
@@ -406,8 +434,8 @@ void ExpectRegistry(TInstallMachine& machine, const std::u16string& folder,
     const std::optional<std::u16string> stored =
         RegistryText(HKEY_LOCAL_MACHINE, product, u"Password");
     ASSERT_TRUE(stored.has_value());
-    EXPECT_TRUE(StartsText(u"AA", *stored));
     EXPECT_EQ(stored->find(machine.Password), std::u16string::npos) << "the password in the clear";
+    EXPECT_EQ(ReadStoredPassword(*stored), machine.Password);
     // The values belong to this build's view of HKLM only.
     EXPECT_NE(RegistryText(HKEY_LOCAL_MACHINE, product, u"PCPart", OtherView),
               std::optional<std::u16string>(folder))

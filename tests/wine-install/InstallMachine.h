@@ -75,6 +75,8 @@ public:
     DWORD Run(const std::u16string& kind, const std::string& answers, const std::u16string& name,
               const std::u16string& program = {});
     std::string LogText() const;
+    // An empty database of that name on the server, made with the test's login.
+    void CreateDatabase(const std::u16string& database) const;
 
 private:
     std::u16string FLog;

@@ -14,6 +14,9 @@ struct TKind {
     // Where the install goes below the answers' folder: WEB_CLIENT skips the folder page, and
     // with it the "\PC" rule.
     const char16_t* Folder;
+    // WEB_CLIENT never shows the database page, which makes the database: it installs onto the
+    // one the server's install made before.
+    bool DatabaseBefore;
 };
 
 void PrintTo(const TKind& kind, std::ostream* out) {
@@ -29,6 +32,9 @@ TEST_P(InstallKindEndsByItself, WithExitCodeZeroAndTheInstallFinished) {
     // WEB_CLIENT never shows the folder page, whose check creates the folder: it is there
     // already, as on a machine prepared for the install.
     std::filesystem::create_directories(machine.Temp.HostPath() / "Velkor");
+    if (GetParam().DatabaseBefore) {
+        ASSERT_NO_THROW(machine.CreateDatabase(database));
+    }
 
     EXPECT_EQ(machine.Run(GetParam().Kind, answers, GetParam().Kind), 0u) << machine.LogText();
 
@@ -42,7 +48,8 @@ TEST_P(InstallKindEndsByItself, WithExitCodeZeroAndTheInstallFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, InstallKindEndsByItself,
-                         ::testing::Values(TKind{u"COM", u"\\COM+\\PC"}, TKind{u"WEB_CLIENT", u""}),
+                         ::testing::Values(TKind{u"COM", u"\\COM+\\PC", false},
+                                           TKind{u"WEB_CLIENT", u"", true}),
                          [](const auto& info) { return TextToUtf8(info.param.Kind); });
 
 } // namespace
