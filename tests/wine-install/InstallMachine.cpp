@@ -436,10 +436,14 @@ void ExpectRegistry(TInstallMachine& machine, const std::u16string& folder,
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->find(machine.Password), std::u16string::npos) << "the password in the clear";
     EXPECT_EQ(ReadStoredPassword(*stored), machine.Password);
-    // The values belong to this build's view of HKLM only.
-    EXPECT_NE(RegistryText(HKEY_LOCAL_MACHINE, product, u"PCPart", OtherView),
-              std::optional<std::u16string>(folder))
-        << "HKLM PCPart in the other registry view";
+    // The values belong to this build's view of HKLM only; a 32-bit system has one view.
+    BOOL wow64 = FALSE;
+    IsWow64Process(GetCurrentProcess(), &wow64);
+    if (sizeof(void*) == 8 || wow64) {
+        EXPECT_NE(RegistryText(HKEY_LOCAL_MACHINE, product, u"PCPart", OtherView),
+                  std::optional<std::u16string>(folder))
+            << "HKLM PCPart in the other registry view";
+    }
 }
 
 void ExpectServerPrograms(const std::u16string& folder) {

@@ -338,13 +338,24 @@ void ReportDatabase(const TDatabaseFacts& facts) {
         tables = connection->Query(u"SELECT name FROM sqlite_schema WHERE type = 'table' AND "
                                    u"name NOT LIKE 'sqlite%' ORDER BY name");
     }
+    // Three tables a line, each with its rows: a filled database has a few hundred.
+    std::u16string line;
+    int column = 0;
     for (const TDataRow& row : tables.Packet.Rows) {
         const std::u16string table = ValueToText(row.at(0));
         const TQueryResult count = connection->Query(u"SELECT COUNT(*) FROM [" + table + u"]");
-        Print(u"  " + Padded(ValueToText(count.Packet.Rows.at(0).at(0)), 8) + u" rows  " + table);
+        std::u16string cell = Padded(ValueToText(count.Packet.Rows.at(0).at(0)), 7) + u" " + table;
+        if (++column % 3 == 0) {
+            Print(u" " + line + cell);
+            line.clear();
+        } else {
+            line += cell + std::u16string(cell.size() < 36 ? 36 - cell.size() : 1, u' ');
+        }
     }
+    if (!line.empty())
+        Print(u" " + line);
     Print(u"  " + IntToStr(static_cast<std::int64_t>(tables.Packet.Rows.size())) +
-          u" tables; version " + GreatestVersionKey(*connection));
+          u" tables (rows, name); version " + GreatestVersionKey(*connection));
 }
 
 std::u16string RecordedValue(std::u16string_view name) {
