@@ -1,0 +1,120 @@
+#include <windows.h>
+
+#include "platform/win32/os/Win32AccessControl.h"
+
+#include "core/Errors.h"
+#include "platform/win32/os/Win32Error.h"
+#include "platform/win32/os/Win32Text.h"
+
+#include <aclapi.h>
+#include <sddl.h>
+
+namespace {
+
+// Memory the security functions allocate, freed at the end.
+class TLocalMemory {
+public:
+    TLocalMemory() = default;
+    ~TLocalMemory() {
+        if (FMemory)
+            LocalFree(FMemory);
+    }
+    TLocalMemory(const TLocalMemory&) = delete;
+    TLocalMemory& operator=(const TLocalMemory&) = delete;
+    template <class T> T** Out() { return reinterpret_cast<T**>(&FMemory); }
+
+private:
+    HLOCAL FMemory = nullptr;
+};
+
+// A well-known account of this machine.
+struct TWellKnownSid {
+    BYTE Bytes[SECURITY_MAX_SID_SIZE] = {};
+    explicit TWellKnownSid(WELL_KNOWN_SID_TYPE type) {
+        DWORD size = sizeof Bytes;
+        if (!CreateWellKnownSid(type, nullptr, Bytes, &size))
+            throw Exception(LastErrorText(u"Cannot name", u"a built-in account"));
+    }
+};
+
+EXPLICIT_ACCESS_W Grant(TWellKnownSid& sid, DWORD rights) {
+    EXPLICIT_ACCESS_W entry{};
+    entry.grfAccessPermissions = rights;
+    entry.grfAccessMode = SET_ACCESS;
+    entry.grfInheritance = SUB_CONTAINERS_AND_OBJECTS_INHERIT;
+    entry.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+    entry.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+    entry.Trustee.ptstrName = reinterpret_cast<LPWSTR>(sid.Bytes);
+    return entry;
+}
+
+std::u16string FolderError(const std::u16string& what, const std::u16string& folder, DWORD code) {
+    return what + u" " + folder + u": " + SysErrorMessage(code);
+}
+
+std::u16string SidText(PSID sid) {
+    TLocalMemory text;
+    if (!ConvertSidToStringSidW(sid, text.Out<wchar_t>()))
+        throw Exception(LastErrorText(u"Cannot read", u"an account of an access rule"));
+    return FromW(*text.Out<wchar_t>());
+}
+
+} // namespace
+
+void TWin32AccessControl::ApplyProgramFolderRules(std::u16string_view folder) {
+    const std::u16string path(folder);
+    TWellKnownSid administrators(WinBuiltinAdministratorsSid);
+    TWellKnownSid system(WinLocalSystemSid);
+    TWellKnownSid users(WinBuiltinUsersSid);
+    EXPLICIT_ACCESS_W entries[] = {Grant(administrators, rightsFullControl),
+                                   Grant(system, rightsFullControl),
+                                   Grant(users, rightsReadAndExecute)};
+    TLocalMemory acl;
+    DWORD code = SetEntriesInAclW(3, entries, nullptr, acl.Out<ACL>());
+    if (code != ERROR_SUCCESS)
+        throw Exception(FolderError(u"Cannot make the access rules of", path, code));
+    code = SetNamedSecurityInfoW(const_cast<LPWSTR>(W(path)), SE_FILE_OBJECT,
+                                 DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                 nullptr, nullptr, *acl.Out<ACL>(), nullptr);
+    if (code != ERROR_SUCCESS)
+        throw Exception(FolderError(u"Cannot set the access rules of", path, code));
+}
+
+TFolderRules TWin32AccessControl::FolderRules(std::u16string_view folder) {
+    const std::u16string path(folder);
+    PACL dacl = nullptr;
+    TLocalMemory descriptor;
+    const DWORD code =
+        GetNamedSecurityInfoW(W(path), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                              &dacl, nullptr, descriptor.Out<void>());
+    if (code != ERROR_SUCCESS)
+        throw Exception(FolderError(u"Cannot read the access rules of", path, code));
+    TFolderRules rules;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (!GetSecurityDescriptorControl(*descriptor.Out<void>(), &control, &revision))
+        throw Exception(LastErrorText(u"Cannot read the access rules of", path));
+    rules.Protected = (control & SE_DACL_PROTECTED) != 0;
+    // No access list at all lets everyone in: it has no rules to list.
+    if (!dacl)
+        return rules;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        void* entry = nullptr;
+        if (!GetAce(dacl, i, &entry))
+            throw Exception(LastErrorText(u"Cannot read the access rules of", path));
+        const auto* header = static_cast<const ACE_HEADER*>(entry);
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE && header->AceType != ACCESS_DENIED_ACE_TYPE)
+            continue;
+        // Allowed and denied entries share one layout.
+        auto* ace = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+        TAccessRule rule;
+        rule.Sid = SidText(&ace->SidStart);
+        rule.Rights = ace->Mask;
+        rule.Allows = header->AceType == ACCESS_ALLOWED_ACE_TYPE;
+        rule.Inherited = (header->AceFlags & INHERITED_ACE) != 0;
+        rule.PassedToContent = (header->AceFlags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE)) ==
+                               (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE);
+        rules.Rules.push_back(rule);
+    }
+    return rules;
+}
