@@ -61,47 +61,48 @@ std::u16string SidText(PSID sid) {
 
 } // namespace
 
-void TWin32AccessControl::ApplyProgramFolderRules(std::u16string_view folder) {
-    const std::u16string path(folder);
+TProgramFolderDescriptor::TProgramFolderDescriptor() {
     TWellKnownSid administrators(WinBuiltinAdministratorsSid);
     TWellKnownSid system(WinLocalSystemSid);
     TWellKnownSid users(WinBuiltinUsersSid);
     EXPLICIT_ACCESS_W entries[] = {Grant(administrators, rightsFullControl),
                                    Grant(system, rightsFullControl),
                                    Grant(users, rightsReadAndExecute)};
-    TLocalMemory acl;
-    DWORD code = SetEntriesInAclW(3, entries, nullptr, acl.Out<ACL>());
+    const DWORD code = SetEntriesInAclW(3, entries, nullptr, &FAcl);
     if (code != ERROR_SUCCESS)
-        throw Exception(FolderError(u"Cannot make the access rules of", path, code));
-    code = SetNamedSecurityInfoW(const_cast<LPWSTR>(W(path)), SE_FILE_OBJECT,
-                                 DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                                 nullptr, nullptr, *acl.Out<ACL>(), nullptr);
-    if (code != ERROR_SUCCESS)
-        throw Exception(FolderError(u"Cannot set the access rules of", path, code));
+        throw Exception(u"Cannot make the access rules of a program folder: " +
+                        SysErrorMessage(code));
+    if (!InitializeSecurityDescriptor(&FDescriptor, SECURITY_DESCRIPTOR_REVISION) ||
+        !SetSecurityDescriptorDacl(&FDescriptor, TRUE, FAcl, FALSE) ||
+        !SetSecurityDescriptorControl(&FDescriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED)) {
+        const std::u16string reason =
+            LastErrorText(u"Cannot make the access rules of", u"a program folder");
+        LocalFree(FAcl);
+        throw Exception(reason);
+    }
 }
 
-TFolderRules TWin32AccessControl::FolderRules(std::u16string_view folder) {
-    const std::u16string path(folder);
-    PACL dacl = nullptr;
-    TLocalMemory descriptor;
-    const DWORD code =
-        GetNamedSecurityInfoW(W(path), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                              &dacl, nullptr, descriptor.Out<void>());
-    if (code != ERROR_SUCCESS)
-        throw Exception(FolderError(u"Cannot read the access rules of", path, code));
+TProgramFolderDescriptor::~TProgramFolderDescriptor() {
+    LocalFree(FAcl);
+}
+
+TFolderRules DescriptorRules(PSECURITY_DESCRIPTOR descriptor, std::u16string_view subject) {
     TFolderRules rules;
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
-    if (!GetSecurityDescriptorControl(*descriptor.Out<void>(), &control, &revision))
-        throw Exception(LastErrorText(u"Cannot read the access rules of", path));
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    if (!GetSecurityDescriptorControl(descriptor, &control, &revision) ||
+        !GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted))
+        throw Exception(LastErrorText(u"Cannot read the access rules of", subject));
     rules.Protected = (control & SE_DACL_PROTECTED) != 0;
     // No access list at all lets everyone in: it has no rules to list.
-    if (!dacl)
+    if (!present || !dacl)
         return rules;
     for (DWORD i = 0; i < dacl->AceCount; ++i) {
         void* entry = nullptr;
         if (!GetAce(dacl, i, &entry))
-            throw Exception(LastErrorText(u"Cannot read the access rules of", path));
+            throw Exception(LastErrorText(u"Cannot read the access rules of", subject));
         const auto* header = static_cast<const ACE_HEADER*>(entry);
         if (header->AceType != ACCESS_ALLOWED_ACE_TYPE && header->AceType != ACCESS_DENIED_ACE_TYPE)
             continue;
@@ -117,4 +118,26 @@ TFolderRules TWin32AccessControl::FolderRules(std::u16string_view folder) {
         rules.Rules.push_back(rule);
     }
     return rules;
+}
+
+void TWin32AccessControl::ApplyProgramFolderRules(std::u16string_view folder) {
+    const std::u16string path(folder);
+    TProgramFolderDescriptor descriptor;
+    const DWORD code =
+        SetNamedSecurityInfoW(const_cast<LPWSTR>(W(path)), SE_FILE_OBJECT,
+                              DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                              nullptr, nullptr, descriptor.Dacl(), nullptr);
+    if (code != ERROR_SUCCESS)
+        throw Exception(FolderError(u"Cannot set the access rules of", path, code));
+}
+
+TFolderRules TWin32AccessControl::FolderRules(std::u16string_view folder) {
+    const std::u16string path(folder);
+    TLocalMemory descriptor;
+    const DWORD code =
+        GetNamedSecurityInfoW(W(path), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                              nullptr, nullptr, descriptor.Out<void>());
+    if (code != ERROR_SUCCESS)
+        throw Exception(FolderError(u"Cannot read the access rules of", path, code));
+    return DescriptorRules(*descriptor.Out<void>(), path);
 }
