@@ -123,10 +123,17 @@ TFolderRules DescriptorRules(PSECURITY_DESCRIPTOR descriptor, std::u16string_vie
 void TWin32AccessControl::ApplyProgramFolderRules(std::u16string_view folder) {
     const std::u16string path(folder);
     TProgramFolderDescriptor descriptor;
+    // The call takes the access list and its protection apart.
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(descriptor.Get(), &control, &revision);
+    const SECURITY_INFORMATION information =
+        DACL_SECURITY_INFORMATION |
+        ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
+                                       : UNPROTECTED_DACL_SECURITY_INFORMATION);
     const DWORD code =
-        SetNamedSecurityInfoW(const_cast<LPWSTR>(W(path)), SE_FILE_OBJECT,
-                              DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                              nullptr, nullptr, descriptor.Dacl(), nullptr);
+        SetNamedSecurityInfoW(const_cast<LPWSTR>(W(path)), SE_FILE_OBJECT, information, nullptr,
+                              nullptr, descriptor.Dacl(), nullptr);
     if (code != ERROR_SUCCESS)
         throw Exception(FolderError(u"Cannot set the access rules of", path, code));
 }
