@@ -6,16 +6,6 @@ namespace {
 
 class ClientShortcuts : public TWizardTest {
 protected:
-    ClientShortcuts() {
-        for (const auto& [folder, name] : {std::pair{TSpecialFolder::Programs, "Programs"},
-                                           {TSpecialFolder::CommonPrograms, "CommonPrograms"},
-                                           {TSpecialFolder::Desktop, "Desktop"},
-                                           {TSpecialFolder::CommonDesktop, "CommonDesktop"}}) {
-            std::filesystem::create_directories(Temp.HostPath() / name);
-            Shell.Folders[folder] = Temp.Path() + Utf8ToText(name);
-        }
-    }
-
     // A wizard that has installed into C:\Velkor\PC, in the language of the flag.
     std::unique_ptr<TfrmClientInstall> Installed(const std::u16string& flag) {
         UseLanguage(flag);

@@ -92,6 +92,9 @@ public:
     bool MoveFileTo(std::u16string_view source, std::u16string_view target) override {
         return FFiles.MoveFileTo(source, target);
     }
+    bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) override {
+        return FFiles.ReplaceFileWith(target, source);
+    }
     std::vector<TFileEntry> FindFiles(std::u16string_view pattern) override {
         return FFiles.FindFiles(pattern);
     }
