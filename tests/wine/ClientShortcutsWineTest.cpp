@@ -11,11 +11,10 @@ protected:
     TWin32ShellLinks Links;
     TPortBinding<IShellLinks> LinksBinding{Links};
 
+    // The user's folders under Chinese names; the common ones are the fixture's.
     ClientShortcutsOnWindows() {
         for (const auto& [folder, name] : {std::pair{TSpecialFolder::Programs, u"开始菜单"},
-                                           {TSpecialFolder::CommonPrograms, u"CommonPrograms"},
-                                           {TSpecialFolder::Desktop, u"桌面"},
-                                           {TSpecialFolder::CommonDesktop, u"CommonDesktop"}}) {
+                                           {TSpecialFolder::Desktop, u"桌面"}}) {
             Shell.Folders[folder] = Temp / name;
             EXPECT_TRUE(Temp.Files().CreateFolder(Temp / name));
         }
