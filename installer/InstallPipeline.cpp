@@ -43,6 +43,8 @@ void RunInstallPipeline(TfrmClientInstall& wizard) {
     ClearExcelDisabledItems();
     RegisterCalcpackOpen(wizard.sDestDir);
     SetSheetlinkAddInKeys(wizard.sClientName_Ribbon, false);
+    RunLog(u"STEP", u"CreateClientShortcuts");
+    wizard.CreateClientShortcuts(false);
     const bool finishByItself = wizard.IsInstallKind(u"COM") || wizard.IsInstallKind(u"WEB_CLIENT");
     if (finishByItself)
         wizard.Hide();

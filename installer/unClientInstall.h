@@ -1,8 +1,8 @@
 #pragma once
 // The installer wizard: its pages, their checks, the language of its texts, the settings and
-// branding files read at start, reinstall detection and the end of a run. Ports: registry,
-// file system, profile files, shell, message boxes, renderer (through the steps it calls:
-// services, the COM+ catalog, the database, automation).
+// branding files read at start, reinstall detection, the shortcuts and the end of a run. Ports:
+// registry, file system, profile files, shell, shell links, access control, message boxes,
+// renderer (through the steps it calls: services, the COM+ catalog, the database, automation).
 
 #include "foundation/unFormBase.h"
 #include "installer/AnswersFile.h"
@@ -137,6 +137,13 @@ public:
     // program ends.
     bool LoadBranding();
     void CheckSpreadsheetBitness();
+    // The start-menu and desktop shortcuts of the installed programs, and the captions that
+    // the installed application reads.
+    void CreateClientShortcuts(bool allUsers);
+    void EnsureProgramGroup(const std::u16string& group, bool allUsers);
+    void CreateShortcut(const std::u16string& target, const std::u16string& name,
+                        const std::u16string& arguments, const std::u16string& icon,
+                        bool inPrograms, bool allUsers);
     bool CheckDestFolder(const std::u16string& path, bool askCreate, bool noAsciiCheck);
     void AppendPCFolder(std::u16string_view folder);
     void Button1Click();

@@ -8,8 +8,8 @@
 
 // The real Win32 and COM adapters of the shipped programs (Windows builds only): file system,
 // registry in the process's own view, services, processes, shell, the program's resources, data
-// protection, message boxes, the windowing renderer, automation objects, the COM+ catalog and
-// the ADO provider.
+// protection, message boxes, the windowing renderer, automation objects, the COM+ catalog, the
+// ADO provider, shell links and access control.
 std::unique_ptr<TBoundPorts> BindWindowsPorts();
 
 // The calling thread in COM for as long as the result lives: the programs use the database,

@@ -6,8 +6,10 @@
 #include "platform/win32/com/Win32Automation.h"
 #include "platform/win32/com/Win32ComAdmin.h"
 #include "platform/win32/com/Win32Dispatch.h"
+#include "platform/win32/com/Win32ShellLinks.h"
 #include "platform/win32/gui/Win32MessageBoxes.h"
 #include "platform/win32/gui/Win32Renderer.h"
+#include "platform/win32/os/Win32AccessControl.h"
 #include "platform/win32/os/Win32DataProtection.h"
 #include "platform/win32/os/Win32FileSystem.h"
 #include "platform/win32/os/Win32Processes.h"
@@ -31,6 +33,8 @@ class TWindowsPorts : public TBoundPorts {
     TWin32Renderer Renderer;
     TWin32Automation Automation;
     TWin32ComAdmin Catalog;
+    TWin32ShellLinks ShellLinks;
+    TWin32AccessControl AccessControl;
     std::unique_ptr<IDatabaseProvider> Database = MakeAdoDatabaseProvider();
 
     TPortBinding<IFileSystem> FileSystemBinding{FileSystem};
@@ -45,6 +49,8 @@ class TWindowsPorts : public TBoundPorts {
     TPortBinding<IAutomation> AutomationBinding{Automation};
     TPortBinding<IComAdmin> CatalogBinding{Catalog};
     TPortBinding<IDatabaseProvider> DatabaseBinding{*Database};
+    TPortBinding<IShellLinks> ShellLinksBinding{ShellLinks};
+    TPortBinding<IAccessControl> AccessControlBinding{AccessControl};
 };
 
 class TComApartmentHeld : public TBoundPorts {

@@ -7,6 +7,7 @@
 
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/ScriptedMessageBoxes.h"
+#include "tests/fakes/FakeAccessControl.h"
 #include "tests/fakes/FakeAutomation.h"
 #include "tests/fakes/FakeComAdmin.h"
 #include "tests/fakes/FakeDataProtection.h"
@@ -14,6 +15,7 @@
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/fakes/FakeServiceControl.h"
 #include "tests/fakes/FakeShell.h"
+#include "tests/fakes/FakeShellLinks.h"
 
 class TFakeMachine {
 public:
@@ -30,6 +32,8 @@ public:
     TFakeAutomation Automation;
     TFakeComAdmin Catalog;
     THeadlessRenderer Renderer;
+    TFakeShellLinks ShellLinks;
+    TFakeAccessControl AccessControl;
 
 private:
     // Declared after the fakes: they are unbound before the fakes go.
@@ -42,4 +46,6 @@ private:
     TPortBinding<IAutomation> FAutomationBinding{Automation};
     TPortBinding<IComAdmin> FCatalogBinding{Catalog};
     TPortBinding<IRenderer> FRendererBinding{Renderer};
+    TPortBinding<IShellLinks> FShellLinksBinding{ShellLinks};
+    TPortBinding<IAccessControl> FAccessControlBinding{AccessControl};
 };

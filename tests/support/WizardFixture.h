@@ -30,6 +30,14 @@ protected:
         Start.b64BitBuild = true;
         Branding({{u"a16", u"Velkor"}});
         Resources.Add(sManifestResource, sManifestResourceType, {});
+        // The start-menu and desktop folders the shortcuts go to, as empty folders.
+        for (const auto& [folder, name] : {std::pair{TSpecialFolder::Programs, "Programs"},
+                                           {TSpecialFolder::CommonPrograms, "CommonPrograms"},
+                                           {TSpecialFolder::Desktop, "Desktop"},
+                                           {TSpecialFolder::CommonDesktop, "CommonDesktop"}}) {
+            std::filesystem::create_directories(Temp.HostPath() / name);
+            Shell.Folders[folder] = Temp.Path() + Utf8ToText(name);
+        }
     }
 
     std::filesystem::path BinPath(const std::string& name) const {

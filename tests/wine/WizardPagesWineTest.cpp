@@ -237,18 +237,15 @@ std::u16string DownloadedCopy(const TTempFolder& temp) {
     return copy;
 }
 
-// The content files that the database steps read from the install folder; the pipeline does
-// not write its payloads yet, so they are put there as it would put them. False when the
-// native build has not made them.
-bool PlaceContentFiles(const std::u16string& folder) {
-    for (const char16_t* name :
-         {u"SeedData.dat", u"SampleData.dat", u"Formulary.dat", u"DbRoutines.sql"}) {
-        const std::u16string built = BuiltProgramPath(u"..\\native\\payloads\\content\\") + name;
-        if (GetFileAttributesW(W(built)) == INVALID_FILE_ATTRIBUTES)
-            return false;
-        EXPECT_TRUE(CopyFileW(W(built), W(folder + u"\\" + name), FALSE)) << TextToUtf8(name);
-    }
-    return true;
+// The payloads a whole install writes, each from the program's own resources: a program, a COM
+// server and a COM+ component, a NavSet still packed, the branding file, the icon pictures (the
+// content files the database steps read are renamed by them).
+void ExpectPayloadsIn(const std::filesystem::path& folder) {
+    for (const char* name :
+         {"Deskpad.exe", "Sheetlink.dll", "Hubcore.dll", "NavSet1.dat", "PInfo.dat", "func1.xdll"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "GridDoc.ico"));
+    EXPECT_FALSE(std::filesystem::is_empty(folder / "Icon"));
 }
 
 class ProgramWizardPages : public ::testing::TestWithParam<TLanguage> {
@@ -306,8 +303,6 @@ TEST_P(ProgramWizardPages, WalkEveryPageToFinishInTheChosenLanguage) {
     CreateDirectoryW(W(Screens), nullptr);
     const std::u16string installFolder = Temp.Path() + u"Velkor";
     std::filesystem::create_directories(Temp.HostPath() / "Velkor" / "PC");
-    if (!PlaceContentFiles(installFolder + u"\\PC"))
-        GTEST_SKIP() << "the content files are made by the native build";
     const std::u16string user = u"velkor_wizard", password = MadeUpPassword();
     ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(user, password));
     std::random_device random;
@@ -372,6 +367,7 @@ TEST_P(ProgramWizardPages, WalkEveryPageToFinishInTheChosenLanguage) {
     ASSERT_TRUE(program.WaitForExit(120000, exitCode)) << "still running after Finish";
     EXPECT_EQ(exitCode, 0u);
     EXPECT_TRUE(std::filesystem::exists(Temp.HostPath() / "Velkor" / "PC" / "License.txt"));
+    ExpectPayloadsIn(Temp.HostPath() / "Velkor" / "PC");
 }
 
 // The headings are set in bold 9-point "宋体" in Chinese, in bold 9-point Tahoma in English.
@@ -430,8 +426,6 @@ TEST_F(ProgramUnattendedInstall, InstallsFromTheAnswersFileWithoutLoggingThePass
     // Install kind COM installs into the folder's "COM+\PC".
     const std::filesystem::path folder = Temp.HostPath() / "Velkor" / "COM+" / "PC";
     std::filesystem::create_directories(folder);
-    if (!PlaceContentFiles(Temp.Path() + u"Velkor\\COM+\\PC"))
-        GTEST_SKIP() << "the content files are made by the native build";
     ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(User, Password));
     std::random_device random;
     const std::string database = "UNATTENDED" + std::to_string(random() % 1000000);
@@ -448,6 +442,7 @@ TEST_F(ProgramUnattendedInstall, InstallsFromTheAnswersFileWithoutLoggingThePass
     EXPECT_NE(log.find("CHECK database passed"), std::string::npos) << log;
     EXPECT_EQ(log.find(TextToUtf8(Password)), std::string::npos) << "the password is in the log";
     EXPECT_TRUE(std::filesystem::exists(folder / "License.txt"));
+    ExpectPayloadsIn(folder);
 }
 
 TEST_F(ProgramUnattendedInstall, EndsAtAQuestionTheAnswersFileLeavesOpen) {

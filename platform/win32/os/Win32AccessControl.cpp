@@ -1,0 +1,150 @@
+#include <windows.h>
+
+#include "platform/win32/os/Win32AccessControl.h"
+
+#include "core/Errors.h"
+#include "platform/win32/os/Win32Error.h"
+#include "platform/win32/os/Win32Text.h"
+
+#include <aclapi.h>
+#include <sddl.h>
+
+namespace {
+
+// Memory the security functions allocate, freed at the end.
+class TLocalMemory {
+public:
+    TLocalMemory() = default;
+    ~TLocalMemory() {
+        if (FMemory)
+            LocalFree(FMemory);
+    }
+    TLocalMemory(const TLocalMemory&) = delete;
+    TLocalMemory& operator=(const TLocalMemory&) = delete;
+    template <class T> T** Out() { return reinterpret_cast<T**>(&FMemory); }
+
+private:
+    HLOCAL FMemory = nullptr;
+};
+
+// A well-known account of this machine.
+struct TWellKnownSid {
+    BYTE Bytes[SECURITY_MAX_SID_SIZE] = {};
+    explicit TWellKnownSid(WELL_KNOWN_SID_TYPE type) {
+        DWORD size = sizeof Bytes;
+        if (!CreateWellKnownSid(type, nullptr, Bytes, &size))
+            throw Exception(LastErrorText(u"Cannot name", u"a built-in account"));
+    }
+};
+
+EXPLICIT_ACCESS_W Grant(TWellKnownSid& sid, DWORD rights) {
+    EXPLICIT_ACCESS_W entry{};
+    entry.grfAccessPermissions = rights;
+    entry.grfAccessMode = SET_ACCESS;
+    entry.grfInheritance = SUB_CONTAINERS_AND_OBJECTS_INHERIT;
+    entry.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+    entry.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+    entry.Trustee.ptstrName = reinterpret_cast<LPWSTR>(sid.Bytes);
+    return entry;
+}
+
+std::u16string FolderError(const std::u16string& what, const std::u16string& folder, DWORD code) {
+    return what + u" " + folder + u": " + SysErrorMessage(code);
+}
+
+std::u16string SidText(PSID sid) {
+    TLocalMemory text;
+    if (!ConvertSidToStringSidW(sid, text.Out<wchar_t>()))
+        throw Exception(LastErrorText(u"Cannot read", u"an account of an access rule"));
+    return FromW(*text.Out<wchar_t>());
+}
+
+} // namespace
+
+TProgramFolderDescriptor::TProgramFolderDescriptor() {
+    TWellKnownSid administrators(WinBuiltinAdministratorsSid);
+    TWellKnownSid system(WinLocalSystemSid);
+    TWellKnownSid users(WinBuiltinUsersSid);
+    EXPLICIT_ACCESS_W entries[] = {Grant(administrators, rightsFullControl),
+                                   Grant(system, rightsFullControl),
+                                   Grant(users, rightsReadAndExecute)};
+    const DWORD code = SetEntriesInAclW(3, entries, nullptr, &FAcl);
+    if (code != ERROR_SUCCESS)
+        throw Exception(u"Cannot make the access rules of a program folder: " +
+                        SysErrorMessage(code));
+    if (!InitializeSecurityDescriptor(&FDescriptor, SECURITY_DESCRIPTOR_REVISION) ||
+        !SetSecurityDescriptorDacl(&FDescriptor, TRUE, FAcl, FALSE) ||
+        !SetSecurityDescriptorControl(&FDescriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED)) {
+        const std::u16string reason =
+            LastErrorText(u"Cannot make the access rules of", u"a program folder");
+        LocalFree(FAcl);
+        throw Exception(reason);
+    }
+}
+
+TProgramFolderDescriptor::~TProgramFolderDescriptor() {
+    LocalFree(FAcl);
+}
+
+TFolderRules DescriptorRules(PSECURITY_DESCRIPTOR descriptor, std::u16string_view subject) {
+    TFolderRules rules;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    if (!GetSecurityDescriptorControl(descriptor, &control, &revision) ||
+        !GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted))
+        throw Exception(LastErrorText(u"Cannot read the access rules of", subject));
+    rules.Protected = (control & SE_DACL_PROTECTED) != 0;
+    // No access list at all lets everyone in: it has no rules to list.
+    if (!present || !dacl)
+        return rules;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        void* entry = nullptr;
+        if (!GetAce(dacl, i, &entry))
+            throw Exception(LastErrorText(u"Cannot read the access rules of", subject));
+        const auto* header = static_cast<const ACE_HEADER*>(entry);
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE && header->AceType != ACCESS_DENIED_ACE_TYPE)
+            continue;
+        // Allowed and denied entries share one layout.
+        auto* ace = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+        TAccessRule rule;
+        rule.Sid = SidText(&ace->SidStart);
+        rule.Rights = ace->Mask;
+        rule.Allows = header->AceType == ACCESS_ALLOWED_ACE_TYPE;
+        rule.Inherited = (header->AceFlags & INHERITED_ACE) != 0;
+        rule.PassedToContent = (header->AceFlags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE)) ==
+                               (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE);
+        rules.Rules.push_back(rule);
+    }
+    return rules;
+}
+
+void TWin32AccessControl::ApplyProgramFolderRules(std::u16string_view folder) {
+    const std::u16string path(folder);
+    TProgramFolderDescriptor descriptor;
+    // The call takes the access list and its protection apart.
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(descriptor.Get(), &control, &revision);
+    const SECURITY_INFORMATION information =
+        DACL_SECURITY_INFORMATION |
+        ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
+                                       : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    const DWORD code =
+        SetNamedSecurityInfoW(const_cast<LPWSTR>(W(path)), SE_FILE_OBJECT, information, nullptr,
+                              nullptr, descriptor.Dacl(), nullptr);
+    if (code != ERROR_SUCCESS)
+        throw Exception(FolderError(u"Cannot set the access rules of", path, code));
+}
+
+TFolderRules TWin32AccessControl::FolderRules(std::u16string_view folder) {
+    const std::u16string path(folder);
+    TLocalMemory descriptor;
+    const DWORD code =
+        GetNamedSecurityInfoW(W(path), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                              nullptr, nullptr, descriptor.Out<void>());
+    if (code != ERROR_SUCCESS)
+        throw Exception(FolderError(u"Cannot read the access rules of", path, code));
+    return DescriptorRules(*descriptor.Out<void>(), path);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Access rules of folders through the Win32 security API.
+
+#include <windows.h>
+
+#include "platform/port/AccessControl.h"
+
+class TWin32AccessControl : public IAccessControl {
+public:
+    void ApplyProgramFolderRules(std::u16string_view folder) override;
+    TFolderRules FolderRules(std::u16string_view folder) override;
+};
+
+// The security descriptor that ApplyProgramFolderRules gives a folder: the access list of a
+// program folder, protected from the parent's rules.
+class TProgramFolderDescriptor {
+public:
+    TProgramFolderDescriptor();
+    ~TProgramFolderDescriptor();
+    TProgramFolderDescriptor(const TProgramFolderDescriptor&) = delete;
+    TProgramFolderDescriptor& operator=(const TProgramFolderDescriptor&) = delete;
+
+    PSECURITY_DESCRIPTOR Get() { return &FDescriptor; }
+    PACL Dacl() const { return FAcl; }
+
+private:
+    SECURITY_DESCRIPTOR FDescriptor{};
+    PACL FAcl = nullptr;
+};
+
+// The rules of a security descriptor's access list; raises an error with the subject's name
+// when it cannot be read.
+TFolderRules DescriptorRules(PSECURITY_DESCRIPTOR descriptor, std::u16string_view subject);
