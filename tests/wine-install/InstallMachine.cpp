@@ -9,6 +9,7 @@
 #include "integration/unServerSteps.h"
 #include "platform/port/ComPlusCatalog.h"
 #include "platform/port/Database.h"
+#include "platform/port/ShellLinks.h"
 #include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "platform/win32/os/Win32Text.h"
 #include "standins/common/StandinLocations.h"
@@ -481,9 +482,9 @@ void ExpectShortcuts(const std::u16string& folder) {
     for (const auto& [link, target] : links) {
         SCOPED_TRACE(TextToUtf8(link));
         ASSERT_TRUE(FileThere(link)) << "no link";
-        TLinkTarget read;
-        ASSERT_NO_THROW(read = ReadShellLink(link));
-        EXPECT_TRUE(SameText(read.Path, folder + u"\\" + target)) << TextToUtf8(read.Path);
+        TShellLink read;
+        ASSERT_NO_THROW(read = Port<IShellLinks>().Read(link));
+        EXPECT_TRUE(SameText(read.Target, folder + u"\\" + target)) << TextToUtf8(read.Target);
         EXPECT_TRUE(SameText(read.WorkingFolder, folder + u"\\") ||
                     SameText(read.WorkingFolder, folder))
             << TextToUtf8(read.WorkingFolder);

@@ -2,7 +2,8 @@
 // read: the install folder and the shared driver folder with every file's size, the product's
 // registry values, the server services and the console, the shortcuts, the COM classes and the
 // COM+ application, and the database's tables. It reads through the programs' own adapters
-// (registry in this build's view, service control manager, processes, COM+ catalog, ADO).
+// (registry in this build's view, service control manager, processes, shell links, COM+
+// catalog, ADO).
 // Passwords are never printed and never taken from the command line.
 //
 //   installreport FOLDER [--server S] [--user U] [--database D] [--password-file FILE]
@@ -21,6 +22,7 @@
 #include "platform/port/Registry.h"
 #include "platform/port/ServiceControl.h"
 #include "platform/port/Shell.h"
+#include "platform/port/ShellLinks.h"
 #include "toolkit/data/DbConnectionString.h"
 #include "tools/installreport/SystemLookups.h"
 
@@ -230,12 +232,12 @@ void ReportLinks(TSpecialFolder where, const std::u16string& installFolder) {
     for (const auto& [name, path] : links) {
         std::u16string line;
         try {
-            const TLinkTarget target = ReadShellLink(path);
-            if (!StartsText(IncludeTrailingPathDelimiter(installFolder), target.Path)) {
+            const TShellLink target = Port<IShellLinks>().Read(path);
+            if (!StartsText(IncludeTrailingPathDelimiter(installFolder), target.Target)) {
                 ++others;
                 continue;
             }
-            line = u" -> " + target.Path;
+            line = u" -> " + target.Target;
             if (!target.Arguments.empty())
                 line += u" " + target.Arguments;
             line += u"  (in " + target.WorkingFolder + u")";

@@ -6,30 +6,9 @@
 
 #include <windows.h>
 
-#include <objidl.h>
-#include <shlobj.h>
-
 #include <algorithm>
-#include <cstdio>
 
 namespace {
-
-template <class T> class TComRef {
-public:
-    ~TComRef() {
-        if (Ptr)
-            Ptr->Release();
-    }
-    T* Ptr = nullptr;
-};
-
-void Check(HRESULT result, std::u16string_view what) {
-    if (FAILED(result)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "%08lX", static_cast<unsigned long>(result));
-        throw Exception(std::u16string(what) + u" (error 0x" + Utf8ToText(code) + u")");
-    }
-}
 
 // A REG_SZ value of an open key (the default value for an empty name), or empty.
 std::u16string StringValue(HKEY key, const wchar_t* subKey, const wchar_t* name) {
@@ -42,28 +21,6 @@ std::u16string StringValue(HKEY key, const wchar_t* subKey, const wchar_t* name)
 }
 
 } // namespace
-
-TLinkTarget ReadShellLink(const std::u16string& linkFile) {
-    TComRef<IShellLinkW> link;
-    HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                      IID_IShellLinkW, reinterpret_cast<void**>(&link.Ptr));
-    Check(result, u"no shell-link object");
-    TComRef<IPersistFile> file;
-    result = link.Ptr->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.Ptr));
-    Check(result, u"no persist-file interface");
-    Check(file.Ptr->Load(W(linkFile), STGM_READ), u"cannot load the link");
-    TLinkTarget target;
-    wchar_t text[MAX_PATH * 2] = {};
-    Check(link.Ptr->GetPath(text, MAX_PATH * 2, nullptr, SLGP_RAWPATH), u"no target path");
-    target.Path = FromW(text);
-    text[0] = 0;
-    Check(link.Ptr->GetArguments(text, MAX_PATH * 2), u"no arguments");
-    target.Arguments = FromW(text);
-    text[0] = 0;
-    Check(link.Ptr->GetWorkingDirectory(text, MAX_PATH * 2), u"no working folder");
-    target.WorkingFolder = FromW(text);
-    return target;
-}
 
 std::vector<TRegisteredClass> ClassesServedFrom(const std::u16string& folder) {
     std::vector<TRegisteredClass> found;

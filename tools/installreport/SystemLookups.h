@@ -1,18 +1,9 @@
 #pragma once
-// What the report reads from Windows for which the programs have no port: the targets of shell
-// links and the COM classes registered for libraries of a folder.
+// What the report reads from Windows for which the programs have no port: the COM classes
+// registered for the libraries of a folder.
 
 #include <string>
 #include <vector>
-
-struct TLinkTarget {
-    std::u16string Path;
-    std::u16string Arguments;
-    std::u16string WorkingFolder;
-};
-
-// The link file's target as the shell-link object reads it; raises an error when it cannot.
-TLinkTarget ReadShellLink(const std::u16string& linkFile);
 
 struct TRegisteredClass {
     std::u16string Clsid;
