@@ -217,6 +217,8 @@ TInstallMachine::TInstallMachine()
       Installer(Temp.Path() + u"download\\" + std::u16string(InstallerName) + u".exe"),
       Branding(Temp.Path() + u"download\\PInfo.dat"), FLog(Temp.Path() + u"hexamoor.log") {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    // First, so that a machine without the stand-ins is left as it was.
+    ProvisionStandinLogin(User, Password);
     const std::u16string product(sProductKey);
     for (const char16_t* name :
          {u"PCPart", u"ALLSetup", u"COMUser", u"COMUserPW", u"DBSvr", u"User", u"Password", u"DB"})
@@ -244,7 +246,6 @@ TInstallMachine::TInstallMachine()
     WriteBytes(Branding,
                MakeBrandingFile(
                    {{u"a13", u"Velkor Software"}, {u"a16", u"Velkor"}, {u"a17", u"Velkor"}}, {}));
-    ProvisionStandinLogin(User, Password);
 }
 
 TInstallMachine::~TInstallMachine() {
