@@ -1,10 +1,10 @@
 // installreport: what an installation of the product made on this machine, printed for people to
-// read: the install folder and the shared driver folder with every file's size, the product's
-// registry values, the server services and the console, the shortcuts, the COM classes and the
-// COM+ application, and the database's tables. It reads through the programs' own adapters
-// (registry in this build's view, service control manager, processes, shell links, COM+
-// catalog, ADO).
-// Passwords are never printed and never taken from the command line.
+// read (exit code 1 when a part could not be read, 2 for wrong arguments): the install folder and
+// the shared driver folder with every file's size, the product's registry values, the server
+// services and the console, the shortcuts, the COM classes and the COM+ application, and the
+// database's tables. It reads through the programs' own adapters (registry in this build's view,
+// service control manager, processes, shell links, COM+ catalog, ADO). Passwords are never printed
+// and never taken from the command line.
 //
 //   installreport FOLDER [--server S] [--user U] [--database D] [--password-file FILE]
 //
@@ -52,6 +52,9 @@ void Heading(std::u16string_view title) {
     Print(u"== " + std::u16string(title));
 }
 
+// Whether a section could not be read: the exit code says so.
+bool gSectionFailed = false;
+
 // A section's lines; an error it raises is printed in its place and the report goes on.
 void Section(std::u16string_view title, const std::function<void()>& body) {
     Heading(title);
@@ -59,6 +62,7 @@ void Section(std::u16string_view title, const std::function<void()>& body) {
         body();
     } catch (const std::exception& error) {
         Print(u"  (cannot be read: " + Utf8ToText(error.what()) + u")");
+        gSectionFailed = true;
     }
 }
 
@@ -468,5 +472,5 @@ int wmain(int argc, wchar_t** argv) {
         facts = DatabaseFacts(arguments);
         ReportDatabase(*facts);
     });
-    return 0;
+    return gSectionFailed ? 1 : 0;
 }
