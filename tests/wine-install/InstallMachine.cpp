@@ -332,6 +332,34 @@ DWORD TInstallMachine::Run(const std::u16string& kind, const std::string& answer
     return exitCode;
 }
 
+std::string TInstallMachine::Report(const std::u16string& folder, DWORD& exitCode) const {
+    const std::u16string output = Temp.Path() + u"report.txt";
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE file = CreateFileW(W(output), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = file;
+    std::u16string command =
+        u"\"" + BuiltProgramPath(u"tools\\installreport.exe") + u"\" \"" + folder + u"\"";
+    SetEnvironmentVariableW(L"INSTALLREPORT_DB_PASSWORD", W(Password));
+    PROCESS_INFORMATION process{};
+    const BOOL started =
+        CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(command.data()), nullptr, nullptr, TRUE,
+                       0, nullptr, nullptr, &startup, &process);
+    SetEnvironmentVariableW(L"INSTALLREPORT_DB_PASSWORD", nullptr);
+    CloseHandle(file);
+    exitCode = 99;
+    if (!started)
+        return "(installreport did not start)";
+    WaitForSingleObject(process.hProcess, 120000);
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return ReadHostFile(std::filesystem::path(output)).value_or("");
+}
+
 void TInstallMachine::CreateDatabase(const std::u16string& database) const {
     const auto connection = Port<IDatabaseProvider>().NewConnection();
     connection->Open(FormatConnectionString(sSqlServerConnectionText, {Password, User, u"."}));

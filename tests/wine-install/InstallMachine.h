@@ -75,6 +75,9 @@ public:
     DWORD Run(const std::u16string& kind, const std::string& answers, const std::u16string& name,
               const std::u16string& program = {});
     std::string LogText() const;
+    // What installreport prints about the installation in folder, the database password given
+    // it in its environment; its exit code in exitCode.
+    std::string Report(const std::u16string& folder, DWORD& exitCode) const;
     // An empty database of that name on the server, made with the test's login.
     void CreateDatabase(const std::u16string& database) const;
 

@@ -39,6 +39,16 @@ TEST(WholeInstall, FreshFullInstallThenReinstallKeepingTheDatabase) {
     // Without a driver library in the shared folder, the install unpacks its own there.
     ExpectFullInstallation(machine, folder, database,
                            UnZipBytes(InstalledPayload(std::u16string(DriverLibrary))));
+    // What installreport shows of it, the passwords never.
+    DWORD reportCode = 99;
+    const std::string report = machine.Report(folder, reportCode);
+    EXPECT_EQ(reportCode, 0u) << report;
+    for (const char* shown :
+         {" Icon\\", "zint.dll", "Password = (protected, ", "TabveroSvc_ToDo: running",
+          "Hostpanel.exe: running", "Tabvero\\Excel Client -> ", "Hubcore.Relay ", " tabXTCS",
+          "version VER5.8"})
+        EXPECT_NE(report.find(shown), std::string::npos) << shown << " not in\n" << report;
+    EXPECT_EQ(report.find(TextToUtf8(machine.Password)), std::string::npos) << report;
 
     // A driver library already in the shared folder is never replaced, even an older one; the
     // kept database keeps its rows.
