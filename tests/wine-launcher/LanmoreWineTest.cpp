@@ -774,6 +774,7 @@ TEST(LanmoreWholeRun, FromTheMediumThroughTheInstallerToFinish) {
     };
     ASSERT_TRUE(WaitFor([&] { return finish() != nullptr; }, 300000))
         << "the install did not reach the last page";
+    CreateDirectoryW(W(Screens), nullptr);
     WritePng(Screens + u"Lanmore-zh_CN-installer-finished.png", SettledCapture(wizard));
     EXPECT_FALSE(lanmore.Exited(0)) << "the launcher ended before the installer";
     PostMessageW(finish(), BM_CLICK, 0, 0);
