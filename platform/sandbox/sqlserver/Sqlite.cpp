@@ -44,6 +44,10 @@ void TSqliteDatabase::Exec(std::u16string_view sql) {
     }
 }
 
+void TSqliteDatabase::UseWriteAheadLog() {
+    Exec(u"PRAGMA journal_mode = WAL");
+}
+
 std::int64_t TSqliteDatabase::Changes() const {
     return sqlite3_changes64(FDb);
 }

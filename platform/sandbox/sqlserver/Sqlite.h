@@ -26,6 +26,9 @@ public:
     sqlite3* Handle() const { return FDb; }
     // Runs statements without results.
     void Exec(std::u16string_view sql);
+    // Keeps the file's changes in a write-ahead log (`<file>-wal`, with `<file>-shm`) instead of
+    // a rollback journal; the mode stays with the file.
+    void UseWriteAheadLog();
     std::int64_t Changes() const;
     bool InTransaction() const;
     // Statements that run past the deadline stop with "Query timeout expired"; the same span
