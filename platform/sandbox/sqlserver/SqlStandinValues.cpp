@@ -2,7 +2,6 @@
 
 #include "platform/sandbox/sqlserver/TsqlTypes.h"
 
-#include <cstdlib>
 #include <sqlite3.h>
 
 namespace {
@@ -108,13 +107,11 @@ TColumnOrigin Origin(sqlite3_stmt* s, int column, bool& required) {
 } // namespace
 
 void BindParameters(TSqliteStatement& statement, const std::vector<TFieldValue>& values) {
-    sqlite3_stmt* s = statement.Handle();
-    for (int p = 1; p <= statement.ParameterCount(); ++p) {
-        const char* name = sqlite3_bind_parameter_name(s, p);
-        const std::size_t index = name ? std::strtoul(name + 1, nullptr, 10) - 1 : p - 1;
-        if (index >= values.size())
+    const std::vector<std::size_t>& indexes = statement.ValueIndexes();
+    for (std::size_t p = 0; p < indexes.size(); ++p) {
+        if (indexes[p] >= values.size())
             throw Exception(u"No value given for one or more required parameters.");
-        BindValue(s, p, values[index]);
+        BindValue(statement.Handle(), static_cast<int>(p + 1), values[indexes[p]]);
     }
 }
 

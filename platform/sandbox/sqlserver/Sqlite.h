@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -60,10 +61,14 @@ public:
     void Reset();
     int ColumnCount() const;
     int ParameterCount() const;
+    // For each parameter, from the first, the index of the value it takes: n - 1 for one named
+    // ?n, its own position otherwise.
+    const std::vector<std::size_t>& ValueIndexes() const { return FValueIndexes; }
 
 private:
     TSqliteDatabase& FDb;
     sqlite3_stmt* FStmt = nullptr;
+    std::vector<std::size_t> FValueIndexes;
 };
 
 std::u16string SqliteVersion();
