@@ -164,7 +164,7 @@ void TClientDataSet::ApplyUpdates() {
         throw Exception(u"Missing data provider or data packet");
     std::vector<TRowChange> changes;
     for (const auto& record : FDeleted)
-        changes.push_back({TRowChangeKind::Deleted, record.Original, {}});
+        changes.push_back({TRowChangeKind::Deleted, record.Original, record.Values});
     for (const auto& record : FRecords)
         if (record.Change != TRowChangeKind::None)
             changes.push_back({record.Change, record.Original, record.Values});

@@ -19,10 +19,10 @@ void BindValue(sqlite3_stmt* s, int index, const TFieldValue& value) {
         void operator()(double d) const { sqlite3_bind_double(S, I, d); }
         void operator()(bool b) const { sqlite3_bind_int(S, I, b ? 1 : 0); }
         void operator()(const std::u16string& t) const {
-            sqlite3_bind_text16(S, I, t.data(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+            sqlite3_bind_text16(S, I, t.data(), static_cast<int>(t.size() * 2), SQLITE_STATIC);
         }
         void operator()(const TBytes& b) const {
-            sqlite3_bind_blob(S, I, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(S, I, b.data(), static_cast<int>(b.size()), SQLITE_STATIC);
         }
         void operator()(TDateTime t) const {
             // Stored as SQL Server writes date-times, so that text comparisons order them.
@@ -31,7 +31,8 @@ void BindValue(sqlite3_stmt* s, int index, const TFieldValue& value) {
                 text += u" 00:00:00";
             if (text.size() == 19)
                 text += u".000";
-            (*this)(text);
+            sqlite3_bind_text16(S, I, text.data(), static_cast<int>(text.size() * 2),
+                                SQLITE_TRANSIENT);
         }
     };
     std::visit(TVisitor{s, index}, value);
