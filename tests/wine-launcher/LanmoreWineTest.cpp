@@ -720,21 +720,12 @@ void SetText(HWND edit, const std::u16string& text) {
 
 // The medium with the real 32-bit installer: Lanmore, its checks, the installer's pages to
 // Finish, and the launcher, closed during the install, ending only after the installer has.
-// The install pipeline does not write its payloads yet: the content files that the database
-// steps read are put into the install folder beforehand, as the installer's own walk does.
 TEST(LanmoreWholeRun, FromTheMediumThroughTheInstallerToFinish) {
     const TMedium medium;
     TMedium::Copy(BuiltProgramPath(u"installer\\Hexamoor_x32.exe"),
                   medium.Bin / "Hexamoor_x32.exe");
     const std::filesystem::path pc = medium.Temp.HostPath() / "Velkor" / "PC";
     std::filesystem::create_directories(pc);
-    for (const char16_t* name :
-         {u"SeedData.dat", u"SampleData.dat", u"Formulary.dat", u"DbRoutines.sql"}) {
-        const std::u16string built = BuiltProgramPath(u"..\\native\\payloads\\content\\") + name;
-        if (GetFileAttributesW(W(built)) == INVALID_FILE_ATTRIBUTES)
-            GTEST_SKIP() << "the content files are made by the native build";
-        TMedium::Copy(built, pc / name);
-    }
     TSavedUserValue stored(L"CurLang", std::u16string(u"A"));
     TSavedInstall saved;
     TSpreadsheets spreadsheets;
@@ -783,11 +774,16 @@ TEST(LanmoreWholeRun, FromTheMediumThroughTheInstallerToFinish) {
     };
     ASSERT_TRUE(WaitFor([&] { return finish() != nullptr; }, 300000))
         << "the install did not reach the last page";
+    CreateDirectoryW(W(Screens), nullptr);
     WritePng(Screens + u"Lanmore-zh_CN-installer-finished.png", SettledCapture(wizard));
     EXPECT_FALSE(lanmore.Exited(0)) << "the launcher ended before the installer";
     PostMessageW(finish(), BM_CLICK, 0, 0);
     EXPECT_TRUE(lanmore.Exited(120000)) << "the launcher still runs after the installer ended";
     EXPECT_TRUE(std::filesystem::exists(pc / "License.txt"));
+    // The 32-bit build's own payloads, written by its pipeline.
+    for (const char* name : {"Deskpad.exe", "Auxserv.dll", "Hubcore.dll", "func1.xdll"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(pc / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(pc / "zint.dll"));
 }
 
 } // namespace

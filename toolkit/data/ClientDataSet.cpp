@@ -164,7 +164,7 @@ void TClientDataSet::ApplyUpdates() {
         throw Exception(u"Missing data provider or data packet");
     std::vector<TRowChange> changes;
     for (const auto& record : FDeleted)
-        changes.push_back({TRowChangeKind::Deleted, record.Original, {}});
+        changes.push_back({TRowChangeKind::Deleted, record.Original, record.Values});
     for (const auto& record : FRecords)
         if (record.Change != TRowChangeKind::None)
             changes.push_back({record.Change, record.Original, record.Values});
@@ -285,24 +285,32 @@ void TClientDataSet::Edit() {
 
 void TClientDataSet::Post() {
     CheckActive();
-    TBookmark posted = 0;
     if (FState == TDataSetState::Insert) {
-        posted = FNextId++;
-        FRecords.push_back({posted, std::move(FBuffer), {}, TRowChangeKind::Inserted});
-    } else if (FState == TDataSetState::Edit) {
-        TRecord& record = FRecords[FView[FCurrent]];
-        if (record.Change == TRowChangeKind::None) {
-            record.Original = record.Values;
-            record.Change = TRowChangeKind::Modified;
+        FRecords.push_back({FNextId++, std::move(FBuffer), {}, TRowChangeKind::Inserted});
+        FBuffer.clear();
+        FState = TDataSetState::Browse;
+        // The other records keep their places in the view: the new one joins its end when the
+        // filter takes it, so that appending many rows does not rebuild the view each time.
+        if (!FFilter || FFilter->Accepts(FRecords.back().Values)) {
+            FView.push_back(FRecords.size() - 1);
+            FCurrent = static_cast<int>(FView.size()) - 1;
+        } else {
+            FCurrent = FView.empty() ? -1 : 0;
         }
-        record.Values = std::move(FBuffer);
-        posted = record.Id;
-    } else {
+        FEof = FView.empty();
         return;
     }
+    if (FState != TDataSetState::Edit)
+        return;
+    TRecord& record = FRecords[FView[FCurrent]];
+    if (record.Change == TRowChangeKind::None) {
+        record.Original = record.Values;
+        record.Change = TRowChangeKind::Modified;
+    }
+    record.Values = std::move(FBuffer);
     FBuffer.clear();
     FState = TDataSetState::Browse;
-    Rebuild(posted);
+    Rebuild(record.Id);
 }
 
 void TClientDataSet::Cancel() {

@@ -61,12 +61,13 @@ private:
     std::vector<std::size_t> FWritable;
     bool FHasKey = false;
     std::map<std::u16string, std::unique_ptr<IDbCommand>> FCommands;
+    std::map<std::vector<std::size_t>, std::unique_ptr<IDbCommand>> FInserts;
 
     std::u16string Column(std::size_t field) const { return Bracket(FOrigins[field].Column); }
 
-    std::int64_t Run(const std::u16string& text, const std::vector<std::size_t>& fields,
+    std::int64_t Run(std::unique_ptr<IDbCommand>& command, const std::u16string& text,
+                     const std::vector<std::size_t>& fields,
                      const std::vector<const TFieldValue*>& values) {
-        auto& command = FCommands[text];
         if (!command) {
             command = FConnection.NewCommand();
             command->SetCommandText(text);
@@ -81,27 +82,39 @@ private:
         return command->Execute();
     }
 
+    std::int64_t Run(const std::u16string& text, const std::vector<std::size_t>& fields,
+                     const std::vector<const TFieldValue*>& values) {
+        return Run(FCommands[text], text, fields, values);
+    }
+
+    // Rows with the same columns set share one insert, found by those columns: its text is
+    // made once.
     void Insert(const TDataRow& row) {
-        std::u16string names, markers;
         std::vector<std::size_t> fields;
         std::vector<const TFieldValue*> values;
         for (std::size_t i : FWritable) {
             if (IsNull(row[i]))
                 continue;
-            if (!fields.empty()) {
-                names += u',';
-                markers += u',';
-            }
-            names += Column(i);
-            markers += u":P" + IntToStr(fields.size());
             fields.push_back(i);
             values.push_back(&row[i]);
         }
-        const std::u16string text =
-            fields.empty()
-                ? u"Insert Into " + Bracket(FTable) + u" Default Values"
-                : u"Insert Into " + Bracket(FTable) + u"(" + names + u") Values(" + markers + u")";
-        Run(text, fields, values);
+        auto& command = FInserts[fields];
+        Run(command, command ? std::u16string() : InsertText(fields), fields, values);
+    }
+
+    std::u16string InsertText(const std::vector<std::size_t>& fields) const {
+        if (fields.empty())
+            return u"Insert Into " + Bracket(FTable) + u" Default Values";
+        std::u16string names, markers;
+        for (std::size_t p = 0; p < fields.size(); ++p) {
+            if (p) {
+                names += u',';
+                markers += u',';
+            }
+            names += Column(fields[p]);
+            markers += u":P" + IntToStr(p);
+        }
+        return u"Insert Into " + Bracket(FTable) + u"(" + names + u") Values(" + markers + u")";
     }
 
     // " Where ..." finding the row by its original values.

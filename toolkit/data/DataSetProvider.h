@@ -11,10 +11,11 @@
 
 enum class TRowChangeKind { None, Inserted, Modified, Deleted };
 
+// A changed row of a dataset, referring to the dataset's own values for the apply.
 struct TRowChange {
     TRowChangeKind Kind = TRowChangeKind::None;
-    TDataRow Original; // values as fetched (updated and deleted rows)
-    TDataRow Values;   // values now (inserted and updated rows)
+    const TDataRow& Original; // values as fetched (updated and deleted rows)
+    const TDataRow& Values;   // values now (inserted and updated rows)
 };
 
 class TDataSetProvider {

@@ -15,9 +15,8 @@ void TSqlStandinCommand::Prepare() {
 std::int64_t TSqlStandinCommand::Execute() {
     if (!FBatch)
         Prepare();
-    std::vector<TFieldValue> values;
-    values.reserve(FParameters.size());
-    for (const auto& parameter : FParameters)
-        values.push_back(ConvertValue(parameter.Value, parameter.DataType));
-    return FConnection.Run(*FBatch, values, nullptr);
+    FValues.resize(FParameters.size());
+    for (std::size_t i = 0; i < FParameters.size(); ++i)
+        FValues[i] = ConvertValue(FParameters[i].Value, FParameters[i].DataType);
+    return FConnection.Run(*FBatch, FValues, nullptr);
 }

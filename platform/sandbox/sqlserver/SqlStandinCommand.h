@@ -19,4 +19,7 @@ private:
     TParamMarkers FMarkers;
     std::vector<TDbParameter> FParameters;
     std::unique_ptr<TSqlStandinBatch> FBatch;
+    // The values of the last run, converted to the parameters' types; kept for the next run
+    // to reuse.
+    std::vector<TFieldValue> FValues;
 };

@@ -123,6 +123,11 @@ void TSqlStandinConnection::OpenDatabase(const TDatabaseEntry& entry) {
     FDb = std::make_unique<TSqliteDatabase>(entry.DataFile, false);
     RegisterTsqlFunctions(FDb->Handle(), FEngine.VersionText());
     FDb->Exec(u"PRAGMA foreign_keys = ON");
+    // With the write-ahead log a commit is appended to the log and the log is synced to disk at
+    // its checkpoints, not at every commit: a committed transaction survives the end or crash of
+    // any process and is seen by every later connection; only a crash of the machine itself may
+    // lose the last commits before a checkpoint, never the database's consistency.
+    FDb->Exec(u"PRAGMA synchronous = NORMAL");
     FDb->SetTimeout(FTimeout);
     FDatabase = entry.Name;
 }
@@ -329,6 +334,7 @@ void TSqlStandinConnection::CreateDatabase(const TTsqlStatement& statement) {
     {
         TSqliteDatabase file(data, true);
         file.Exec(u"PRAGMA user_version = 1");
+        file.UseWriteAheadLog();
     }
     try {
         files.Create(PortPath(log))->Close();
@@ -376,12 +382,15 @@ void TSqlStandinConnection::DropDatabase(const std::u16string& name) {
     if (!FEngine.ConnectionsUsing(server, entry->Name, nullptr).empty())
         throw Exception(u"Cannot drop database \"" + entry->Name +
                         u"\" because it is currently in use.");
-    // As SQL Server does, the files of an offline database stay where they are.
+    // As SQL Server does, the files of an offline database stay where they are. SQLite's files
+    // beside the data file (its write-ahead log and index, or the rollback journal of a file
+    // made before the log was used) remain only when a process ended with the database open.
     if (entry->Online) {
         IFileSystem& files = Port<IFileSystem>();
-        for (const auto& file :
-             {entry->DataFile, entry->LogFile,
-              std::filesystem::path(entry->DataFile.u16string() + u"-journal")}) {
+        for (const auto& file : {entry->DataFile, entry->LogFile,
+                                 std::filesystem::path(entry->DataFile.u16string() + u"-journal"),
+                                 std::filesystem::path(entry->DataFile.u16string() + u"-wal"),
+                                 std::filesystem::path(entry->DataFile.u16string() + u"-shm")}) {
             if (files.FileAttributes(PortPath(file)) && !files.RemoveFile(PortPath(file)))
                 throw Exception(u"Cannot drop database \"" + entry->Name + u"\": the file '" +
                                 file.u16string() + u"' cannot be deleted.");

@@ -71,6 +71,7 @@ TSqlStandinServer::TSqlStandinServer(std::filesystem::path folder)
     if (!FindDatabase(sMasterDatabase)) {
         const auto file = DefaultDataFile(sMasterDatabase);
         TSqliteDatabase create(file, true);
+        create.UseWriteAheadLog();
         AddDatabase({std::u16string(sMasterDatabase), file, {}, true});
     }
 }

@@ -2,7 +2,6 @@
 
 #include "platform/sandbox/sqlserver/TsqlTypes.h"
 
-#include <cstdlib>
 #include <sqlite3.h>
 
 namespace {
@@ -20,10 +19,10 @@ void BindValue(sqlite3_stmt* s, int index, const TFieldValue& value) {
         void operator()(double d) const { sqlite3_bind_double(S, I, d); }
         void operator()(bool b) const { sqlite3_bind_int(S, I, b ? 1 : 0); }
         void operator()(const std::u16string& t) const {
-            sqlite3_bind_text16(S, I, t.data(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+            sqlite3_bind_text16(S, I, t.data(), static_cast<int>(t.size() * 2), SQLITE_STATIC);
         }
         void operator()(const TBytes& b) const {
-            sqlite3_bind_blob(S, I, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(S, I, b.data(), static_cast<int>(b.size()), SQLITE_STATIC);
         }
         void operator()(TDateTime t) const {
             // Stored as SQL Server writes date-times, so that text comparisons order them.
@@ -32,7 +31,8 @@ void BindValue(sqlite3_stmt* s, int index, const TFieldValue& value) {
                 text += u" 00:00:00";
             if (text.size() == 19)
                 text += u".000";
-            (*this)(text);
+            sqlite3_bind_text16(S, I, text.data(), static_cast<int>(text.size() * 2),
+                                SQLITE_TRANSIENT);
         }
     };
     std::visit(TVisitor{s, index}, value);
@@ -108,13 +108,11 @@ TColumnOrigin Origin(sqlite3_stmt* s, int column, bool& required) {
 } // namespace
 
 void BindParameters(TSqliteStatement& statement, const std::vector<TFieldValue>& values) {
-    sqlite3_stmt* s = statement.Handle();
-    for (int p = 1; p <= statement.ParameterCount(); ++p) {
-        const char* name = sqlite3_bind_parameter_name(s, p);
-        const std::size_t index = name ? std::strtoul(name + 1, nullptr, 10) - 1 : p - 1;
-        if (index >= values.size())
+    const std::vector<std::size_t>& indexes = statement.ValueIndexes();
+    for (std::size_t p = 0; p < indexes.size(); ++p) {
+        if (indexes[p] >= values.size())
             throw Exception(u"No value given for one or more required parameters.");
-        BindValue(s, p, values[index]);
+        BindValue(statement.Handle(), static_cast<int>(p + 1), values[indexes[p]]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sandbox/sqlserver/Sqlite.h"
 
+#include <cstdlib>
 #include <sqlite3.h>
 
 namespace {
@@ -44,6 +45,10 @@ void TSqliteDatabase::Exec(std::u16string_view sql) {
     }
 }
 
+void TSqliteDatabase::UseWriteAheadLog() {
+    Exec(u"PRAGMA journal_mode = WAL");
+}
+
 std::int64_t TSqliteDatabase::Changes() const {
     return sqlite3_changes64(FDb);
 }
@@ -72,6 +77,10 @@ TSqliteStatement::TSqliteStatement(TSqliteDatabase& db, std::u16string_view sql)
         db.Fail();
     if (!FStmt)
         throw Exception(u"Empty statement");
+    for (int p = 1; p <= sqlite3_bind_parameter_count(FStmt); ++p) {
+        const char* name = sqlite3_bind_parameter_name(FStmt, p);
+        FValueIndexes.push_back(name ? std::strtoul(name + 1, nullptr, 10) - 1 : p - 1);
+    }
 }
 
 TSqliteStatement::~TSqliteStatement() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,6 +27,9 @@ public:
     sqlite3* Handle() const { return FDb; }
     // Runs statements without results.
     void Exec(std::u16string_view sql);
+    // Keeps the file's changes in a write-ahead log (`<file>-wal`, with `<file>-shm`) instead of
+    // a rollback journal; the mode stays with the file.
+    void UseWriteAheadLog();
     std::int64_t Changes() const;
     bool InTransaction() const;
     // Statements that run past the deadline stop with "Query timeout expired"; the same span
@@ -57,10 +61,14 @@ public:
     void Reset();
     int ColumnCount() const;
     int ParameterCount() const;
+    // For each parameter, from the first, the index of the value it takes: n - 1 for one named
+    // ?n, its own position otherwise.
+    const std::vector<std::size_t>& ValueIndexes() const { return FValueIndexes; }
 
 private:
     TSqliteDatabase& FDb;
     sqlite3_stmt* FStmt = nullptr;
+    std::vector<std::size_t> FValueIndexes;
 };
 
 std::u16string SqliteVersion();

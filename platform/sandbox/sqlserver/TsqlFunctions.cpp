@@ -162,6 +162,8 @@ void Right(sqlite3_context* context, int, sqlite3_value** argv) {
 // TSQL_WIDTH(value, kind): what the value takes of a column's declared width, trailing blanks
 // not counted (the server drops them silently): kind 0 counts UTF-16 units (nchar, nvarchar),
 // 1 the bytes of the text in the ANSI code page (char, varchar), 2 the bytes (varbinary).
+// It checks every text written, so it reads the text as SQLite keeps it (UTF-8) and converts
+// only a non-ASCII text for kind 1.
 void Width(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (AnyNull(argc, argv)) {
         sqlite3_result_null(context);
@@ -172,11 +174,23 @@ void Width(sqlite3_context* context, int argc, sqlite3_value** argv) {
         sqlite3_result_int64(context, sqlite3_value_bytes(argv[0]));
         return;
     }
-    std::u16string text = Text(argv[0]);
-    while (!text.empty() && text.back() == u' ')
-        text.pop_back();
-    sqlite3_result_int64(
-        context, static_cast<sqlite3_int64>(kind == 1 ? TextToAnsi(text).size() : text.size()));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    std::string_view text(bytes ? bytes : "", bytes ? sqlite3_value_bytes(argv[0]) : 0);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    sqlite3_int64 units = 0;
+    bool ascii = true;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        ascii = ascii && b < 0x80;
+        // A lead byte starts a character; one of four bytes needs two UTF-16 units.
+        if ((b & 0xC0) != 0x80)
+            units += b >= 0xF0 ? 2 : 1;
+    }
+    if (kind == 1)
+        units =
+            static_cast<sqlite3_int64>(ascii ? text.size() : TextToAnsi(Utf8ToText(text)).size());
+    sqlite3_result_int64(context, units);
 }
 
 void Version(sqlite3_context* context, int, sqlite3_value**) {
@@ -203,6 +217,8 @@ void RegisterTsqlFunctions(sqlite3* db, const std::u16string& versionText) {
     Register(db, "tsql_left", 2, true, Left);
     Register(db, "tsql_right", 2, true, Right);
     Register(db, "tsql_version", 0, true, Version, const_cast<std::u16string*>(&versionText));
-    Register(db, "tsql_width", 2, true, Width);
+    sqlite3_create_function_v2(db, "tsql_width", 2,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               Width, nullptr, nullptr, nullptr);
     RegisterTsqlDateFunctions(db);
 }

@@ -76,6 +76,20 @@ TEST_F(SqlStandinEngine, DatabasesAreCreatedListedAndDropped) {
               u"correctly.");
 }
 
+// SQLite's files beside a data file remain when a process ends with the database open.
+TEST_F(SqlStandinEngine, DroppingADatabaseDeletesTheFilesACrashedProcessLeft) {
+    const auto data = Temp.HostPath() / "servers" / "MSSQLSERVER" / "Data";
+    auto server = Connect();
+    Exec(*server, u"Create DataBase ZORVATEKDB");
+    Exec(*Connect(u"ZORVATEKDB"), u"Create Table t (i int)");
+    for (const char* leftover : {"-wal", "-shm", "-journal"})
+        std::ofstream(data / (std::string("ZORVATEKDB.mdf") + leftover)) << "left";
+    Exec(*server, u"Drop DataBase ZORVATEKDB");
+    for (const auto& file : std::filesystem::directory_iterator(data))
+        EXPECT_FALSE(file.path().filename().string().starts_with("ZORVATEKDB"))
+            << file.path().filename();
+}
+
 TEST_F(SqlStandinEngine, TheFileClausePlacesTheFiles) {
     std::filesystem::create_directories(Temp.HostPath() / "data");
     auto server = Connect();

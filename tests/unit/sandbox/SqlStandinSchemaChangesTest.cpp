@@ -160,16 +160,20 @@ TEST_F(SqlStandinSchemaChanges, StringsLongerThanTheirColumnAreRefused) {
     // A varchar counts the bytes of its code page: a Chinese character takes two.
     EXPECT_EQ(Fails(u"Insert Into t (v) Values(N'三个字')"), truncated);
     Run(u"Insert Into t (v) Values(N'两字')");
+    // An nvarchar counts UTF-16 units: a character beyond them takes two.
+    EXPECT_EQ(Fails(u"Insert Into t (n) Values(N'两字\U0001F600')"), truncated);
+    Run(u"Insert Into t (n) Values(N'字\U0001F600')");
+    EXPECT_EQ(Fails(u"Insert Into t (v) Values(12345)"), truncated);
     // Trailing blanks beyond the width are no error, as on the server.
     Run(u"Insert Into t (c) Values('ab   ')");
     EXPECT_EQ(Fails(u"Insert Into t (c) Select v From t Where v = 'abcd'"), truncated);
     EXPECT_EQ(Fails(u"Update t Set v = v + 'x' Where v = 'abcd'"), truncated);
-    EXPECT_EQ(Text(u"select count(*) from t"), u"3");
+    EXPECT_EQ(Text(u"select count(*) from t"), u"4");
     // A failing statement of a batch ends the batch.
     EXPECT_EQ(Fails(u"Insert Into t (c) Values('a') Insert Into t (c) Values('abc') Insert Into "
                     u"t (c) Values('b')"),
               truncated);
-    EXPECT_EQ(Text(u"select count(*) from t"), u"4");
+    EXPECT_EQ(Text(u"select count(*) from t"), u"5");
     Run(u"Alter table t add w nvarchar(2) NULL");
     EXPECT_EQ(Fails(u"Update t Set w = N'abc'"), truncated);
 }

@@ -106,6 +106,37 @@ TEST(ClientDataSet, EqualityFiltersAndLocate) {
     EXPECT_FALSE(ds.Locate(u"sName", {std::u16string(u"T90")}));
 }
 
+TEST(ClientDataSet, AppendedRowsJoinAFilteredViewWhenTheFilterTakesThem) {
+    TClientDataSet ds;
+    ds.SetData(Details());
+    ds.SetFilter(u"RepID=5");
+    ds.SetFiltered(true);
+    ds.Last();
+    ds.Append();
+    ds.Fields(0).SetValue(std::int64_t{5});
+    ds.Fields(1).SetValue(std::int64_t{77});
+    ds.Post();
+    EXPECT_EQ(ds.Fields(1).AsInteger(), 77);
+    EXPECT_EQ(ds.RecNo(), 4);
+    ds.Append();
+    ds.Fields(0).SetValue(std::int64_t{6});
+    ds.Fields(1).SetValue(std::int64_t{81});
+    ds.Post();
+    EXPECT_FALSE(ds.Eof());
+    EXPECT_EQ(ds.RecNo(), 1);
+    EXPECT_EQ(Walk(ds, u"dtID"), u"74,75,76,77");
+    ds.SetFiltered(false);
+    EXPECT_EQ(Walk(ds, u"dtID"), u"74,80,75,90,76,77,81");
+    ds.SetData({Details().Fields, {}});
+    ds.SetFiltered(true);
+    ds.Append();
+    ds.Fields(0).SetValue(std::int64_t{6});
+    ds.Post();
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(ds.RecordCount(), 0);
+    EXPECT_EQ(ds.ChangeCount(), 1);
+}
+
 TEST(ClientDataSet, BookmarksSurviveFilterChanges) {
     TClientDataSet ds;
     ds.SetData(Details());
