@@ -80,6 +80,9 @@ void RecordProductParts(std::u16string_view installFolder) {
     for (const auto name : UserValues)
         entries.push_back(Entry(TRecordKind::RegValue, {u"HKCU", sProductKey, name}));
     entries.push_back(Entry(TRecordKind::File, {folder + u"\\License.txt"}));
+    // The content files take these names once the database steps have read them.
+    for (const auto name : {u"func1.xdll", u"func2.xdll", u"func3.xdll"})
+        entries.push_back(Entry(TRecordKind::File, {folder + u"\\" + name}));
     entries.push_back(Entry(TRecordKind::Service, {u"TabveroSvc_ToDo"}));
     entries.push_back(Entry(TRecordKind::Service, {u"TabveroSvc_Backup"}));
     entries.push_back(Entry(TRecordKind::Process, {u"HOSTPANEL.EXE"}));

@@ -20,8 +20,9 @@ inline constexpr std::u16string_view sUninstallProgram = u"UnInstall_ZORVATEK.ex
 // The key under which the console is started at every logon (HKLM).
 inline constexpr std::u16string_view sRunKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\run";
 
-// The product key values the installation writes, the agreement file of Finish, the services,
-// the console and its Run value: recorded before they are made.
+// The product key values the installation writes, the agreement file of Finish, the content
+// files as the database steps rename them, the services, the console and its Run value:
+// recorded before they are made.
 void RecordProductParts(std::u16string_view installFolder);
 
 // The Office security values the add-in registration is about to add: those missing now.
