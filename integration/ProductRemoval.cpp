@@ -78,7 +78,13 @@ private:
     void RemoveAddInSettings();
     void RemoveFile(const TRecordEntry& entry);
     void RemoveFolder(const TRecordEntry& entry);
-    void RemoveValue(const TRecordEntry& entry);
+    // Deletes the value when it is there (and passes the check).
+    using TValueCheck = std::function<bool(IRegistryKey&, const std::u16string&)>;
+    void RemoveValue(const TRecordEntry& entry, TRegRoot root, const std::u16string& key,
+                     const std::u16string& name, const TValueCheck& check = {});
+    void RemoveValue(const TRecordEntry& entry) {
+        RemoveValue(entry, RootOf(entry.Fields[0]), entry.Fields[1], entry.Fields[2]);
+    }
     void RemoveRecord();
     void KeepWhatIsLeft();
 };
@@ -150,29 +156,15 @@ void TRemoval::UnregisterComServers() {
 
 void TRemoval::RemoveAddInSettings() {
     Log(u"STEP", u"Spreadsheet add-in settings");
-    auto& registry = Port<IRegistry>();
     for (const auto& entry : FRecord.Of(TRecordKind::ExcelOpen))
-        Try(entry, [&] {
-            if (!RegKeyExists(TRegRoot::CurrentUser, entry.Fields[0]))
-                return;
-            auto key = registry.OpenKey(TRegRoot::CurrentUser, RegKeyPath(entry.Fields[0]), true);
-            // The entry may since name another add-in, which keeps it.
-            if (key->ValueKind(entry.Fields[1]) != TRegValueKind::String ||
-                key->ReadString(entry.Fields[1]).find(u"Calcpack.xla") == std::u16string::npos)
-                return;
-            key->DeleteValue(entry.Fields[1]);
-            Log(u"REMOVED", Describe(entry));
-        });
+        // The entry may since name another add-in's workbook, which keeps it.
+        RemoveValue(entry, TRegRoot::CurrentUser, entry.Fields[0], entry.Fields[1],
+                    [](IRegistryKey& key, const std::u16string& name) {
+                        return key.ValueKind(name) == TRegValueKind::String &&
+                               key.ReadString(name).find(u"Calcpack.xla") != std::u16string::npos;
+                    });
     for (const auto& entry : FRecord.Of(TRecordKind::AddInValue))
-        Try(entry, [&] {
-            if (!RegKeyExists(TRegRoot::CurrentUser, entry.Fields[0]))
-                return;
-            auto key = registry.OpenKey(TRegRoot::CurrentUser, RegKeyPath(entry.Fields[0]), true);
-            if (!key->ValueKind(entry.Fields[1]))
-                return;
-            key->DeleteValue(entry.Fields[1]);
-            Log(u"REMOVED", Describe(entry));
-        });
+        RemoveValue(entry, TRegRoot::CurrentUser, entry.Fields[0], entry.Fields[1]);
     for (const auto& entry : FRecord.Of(TRecordKind::AddInKey))
         Try(entry, [&] {
             if (!RegKeyExists(TRegRoot::CurrentUser, entry.Fields[0]))
@@ -228,15 +220,15 @@ void TRemoval::RemoveFolder(const TRecordEntry& entry) {
     });
 }
 
-void TRemoval::RemoveValue(const TRecordEntry& entry) {
+void TRemoval::RemoveValue(const TRecordEntry& entry, TRegRoot root, const std::u16string& key,
+                           const std::u16string& name, const TValueCheck& check) {
     Try(entry, [&] {
-        const TRegRoot root = RootOf(entry.Fields[0]);
-        if (!RegKeyExists(root, entry.Fields[1]))
+        if (!RegKeyExists(root, key))
             return;
-        auto key = Port<IRegistry>().OpenKey(root, RegKeyPath(entry.Fields[1]), true);
-        if (!key->ValueKind(entry.Fields[2]))
+        auto opened = Port<IRegistry>().OpenKey(root, RegKeyPath(key), true);
+        if (!opened->ValueKind(name) || (check && !check(*opened, name)))
             return;
-        key->DeleteValue(entry.Fields[2]);
+        opened->DeleteValue(name);
         Log(u"REMOVED", Describe(entry));
     });
 }
