@@ -421,13 +421,15 @@ protected:
         std::ifstream in(Temp.HostPath() / "hexamoor.log", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    // Answers that walk a whole install of kind COM, into the folder's "COM+\PC".
+    // Answers that walk a whole install of kind COM, into the folder's "COM+\PC", and a new
+    // database of this name.
+    std::string database;
     std::filesystem::path AnswerAWholeInstall() {
         const std::filesystem::path folder = Temp.HostPath() / "Velkor" / "COM+" / "PC";
         std::filesystem::create_directories(folder);
         ProvisionStandinLogin(User, Password);
         std::random_device random;
-        const std::string database = "UNATTENDED" + std::to_string(random() % 1000000);
+        database = "UNATTENDED" + std::to_string(random() % 1000000);
         WriteAnswers("[Wizard]\r\nLanguage=English\r\nFolder=" + TextToUtf8(Temp.Path()) +
                      "Velkor\r\nServer=.\r\nUser=" + TextToUtf8(User) + "\r\nPassword=\"" +
                      TextToUtf8(Password) + "\"\r\nDatabase=" + database +
@@ -452,8 +454,8 @@ TEST_F(ProgramUnattendedInstall, InstallsFromTheAnswersFileWithoutLoggingThePass
 }
 
 // The installation's own uninstaller, run silently, takes away what the run made: its files and
-// folders (those in use go at the next start), the server services and console, the shortcuts
-// and the entry in the list of programs.
+// folders (those in use go at the next start), the server services and console, the shortcuts,
+// the database (asked for) and the entry in the list of programs.
 TEST_F(ProgramUnattendedInstall, ItsUninstallerRemovesWhatTheRunMade) {
     const std::filesystem::path folder = AnswerAWholeInstall();
     ASSERT_FALSE(HasFatalFailure());
@@ -469,7 +471,8 @@ TEST_F(ProgramUnattendedInstall, ItsUninstallerRemovesWhatTheRunMade) {
 
     const std::u16string log = Temp.Path() + u"uninstall.log";
     const TRunningProgram uninstaller(u"\"" + installed +
-                                      u"\\UnInstall_ZORVATEK.exe\" /SILENT \"/LOG=" + log + u"\"");
+                                      u"\\UnInstall_ZORVATEK.exe\" /SILENT /DROPDATABASE \"/LOG=" +
+                                      log + u"\"");
     DWORD exitCode = 99;
     ASSERT_TRUE(uninstaller.WaitForExit(240000, exitCode)) << "the uninstaller did not end";
     std::ifstream in(Temp.HostPath() / "uninstall.log", std::ios::binary);
@@ -502,8 +505,9 @@ TEST_F(ProgramUnattendedInstall, ItsUninstallerRemovesWhatTheRunMade) {
               u"");
     EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, sProductKey, u"PCPart"), u"");
     for (const char* removed : {"REMOVED TabveroSvc_ToDo", "REMOVED TabveroSvc_Backup",
-                                "REMOVED ZORVATEKServer", "STEP Unregistering", "KEPT database"})
+                                "REMOVED ZORVATEKServer", "STEP Unregistering"})
         EXPECT_NE(text.find(removed), std::string::npos) << removed << "\n" << text;
+    EXPECT_NE(text.find("REMOVED database .\\" + database), std::string::npos) << text;
 }
 
 TEST_F(ProgramUnattendedInstall, EndsAtAQuestionTheAnswersFileLeavesOpen) {
