@@ -1,7 +1,7 @@
 // The check that the installed spreadsheet program matches the build.
+#include "foundation/InstallLog.h"
 #include "foundation/unMsgDialog.h"
 #include "foundation/unProbes.h"
-#include "installer/InstallLog.h"
 #include "installer/unClientInstall.h"
 
 void TfrmClientInstall::CheckSpreadsheetBitness() {

@@ -1,8 +1,8 @@
 // The end of a run: Finish records the installation and starts the server, Cancel ends the
 // program, and every other way of closing the window is refused until one of them was pressed.
 #include "core/Text.h"
+#include "foundation/InstallLog.h"
 #include "foundation/unReg_File.h"
-#include "installer/InstallLog.h"
 #include "installer/unClientInstall.h"
 #include "integration/unServerSteps.h"
 #include "platform/port/FileSystem.h"

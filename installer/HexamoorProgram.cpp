@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Text.h"
-#include "installer/InstallLog.h"
+#include "foundation/InstallLog.h"
 #include "installer/UnattendedRun.h"
 #include "installer/unClientInstall.h"
 

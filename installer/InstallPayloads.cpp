@@ -3,11 +3,12 @@
 #include "core/DataPacket.h"
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "foundation/InstallLog.h"
+#include "foundation/InstallRecord.h"
 #include "foundation/unFileAndDir.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unZipLib.h"
 #include "installer/ComAccountPassword.h"
-#include "installer/InstallLog.h"
 #include "installer/InstallPipeline.h"
 #include "installer/LanguageIndex.h"
 #include "installer/unClientInstall.h"
@@ -158,6 +159,7 @@ void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name
                            const std::u16string& target) {
     auto& files = Port<IFileSystem>();
     const std::u16string folder = GetCommonAppDataDir() + u"\\celldrv";
+    RecordInstall(wizard.sDestDir, TRecordKind::Folder, {folder});
     wizard.CheckDestFolder(folder, false, false);
     const std::u16string shared = folder + u"\\" + name;
     const bool zint = UpperCase(name) == u"ZINT.DLL";
@@ -166,6 +168,8 @@ void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name
             files.RemoveFile(target);
         return;
     }
+    // Only a file placed here is the installation's; one found here belongs to another program.
+    RecordInstall(wizard.sDestDir, TRecordKind::File, {shared});
     if (!zint) {
         UnZipFile(target, shared);
         return;
@@ -181,10 +185,12 @@ void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name
 void RegisterComServer(TfrmClientInstall& wizard, const std::u16string& target) {
     auto& shell = Port<IShell>();
     if (!Contains(UpperCase(target), u".EXE")) {
+        RecordInstall(wizard.sDestDir, TRecordKind::ComServer, {target});
         RunLog(u"STEP", u"RegSvr32 " + target);
         shell.Execute(u"open", GetSystemDir() + u"RegSvr32.exe", u" /s \"" + target + u"\"", u"",
                       SW_SHOWNORMAL);
     } else if (wizard.Start().b64BitBuild && wizard.bIsExcel2013_x64) {
+        RecordInstall(wizard.sDestDir, TRecordKind::ComServer, {target});
         RunLog(u"STEP", target + u" /regserver");
         shell.Execute(u"open", target, u" /regserver", u"", SW_SHOWNORMAL);
     }
@@ -197,6 +203,7 @@ void InstallComPlusPayload(TfrmClientInstall& wizard, const std::u16string& targ
     const std::u16string account = Trim(wizard.edCOMUser.Text);
     const std::u16string password = Trim(wizard.edCOMUserPW.Text);
     if (!appCreated) {
+        RecordInstall(wizard.sDestDir, TRecordKind::ComPlusApp, {sComPlusAppName});
         RunLog(u"STEP", u"CreateComPlusApp");
         ShutdownComPlusApp(sComPlusAppName);
         RemoveComPlusApp(sComPlusAppName);
@@ -224,6 +231,8 @@ void CopyProgramFolderFiles(TfrmClientInstall& wizard, const std::u16string& fol
     auto& files = Port<IFileSystem>();
     const std::u16string programDir = wizard.Start().sProgramDir;
     const std::u16string branding = programDir + u"PInfo.dat";
+    if (files.FileExists(branding))
+        RecordInstall(folder, TRecordKind::File, {folder + u"\\PInfo.dat"});
     if (files.FileExists(branding) && !files.CopyFileTo(branding, folder + u"\\PInfo.dat", false))
         throw Exception(u"Cannot copy file " + branding + u" to " + folder);
     if (!wizard.ExDBDataFile.empty())
@@ -264,6 +273,7 @@ void ExtractIconLibrary(std::u16string_view folder, std::u16string_view file) {
     const int fileField = FindFieldIndex(library.Fields, u"sFile");
     if (nameField < 0 || fileField < 0)
         throw Exception(u"The icon library " + std::u16string(file) + u" has no pictures");
+    std::vector<std::pair<std::u16string, const TBytes*>> pictures;
     for (const TDataRow& row : library.Rows) {
         const auto* name = std::get_if<std::u16string>(&row[nameField]);
         const auto* bytes = std::get_if<TBytes>(&row[fileField]);
@@ -271,9 +281,16 @@ void ExtractIconLibrary(std::u16string_view folder, std::u16string_view file) {
         if (!name || !bytes || name->empty() || *name == u"." || *name == u".." ||
             name->find_first_of(u"\\/:") != std::u16string::npos)
             continue;
+        pictures.emplace_back(icons + u"\\" + *name, bytes);
+    }
+    std::vector<TRecordEntry> recorded{{TRecordKind::Folder, {icons}}};
+    for (const auto& picture : pictures)
+        recorded.push_back({TRecordKind::File, {picture.first}});
+    RecordInstall(folder, recorded);
+    for (const auto& [path, bytes] : pictures) {
         try {
             TMemoryStream picture(*bytes);
-            WriteWholeFile(icons + u"\\" + *name, picture, false);
+            WriteWholeFile(path, picture, false);
         } catch (const Exception&) {
         }
     }
@@ -292,6 +309,7 @@ void InstallPayloads(TfrmClientInstall& wizard, const std::u16string& folder) {
         wizard.labCopyFile.Caption = target;
         wizard.labCopyFile.Repaint();
         RunLog(u"FILE", target);
+        RecordInstall(folder, TRecordKind::File, {target});
         WritePayload(line.Name, target);
         if (IsSharedDriverFile(line.Name))
             PlaceSharedDriverFile(wizard, line.Name, target);

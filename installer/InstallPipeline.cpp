@@ -1,8 +1,11 @@
 #include "installer/InstallPipeline.h"
 
+#include "core/Text.h"
 #include "database/unDatabaseWorkOrder.h"
+#include "foundation/InstallLog.h"
+#include "foundation/InstallRecord.h"
 #include "foundation/unReg_File.h"
-#include "installer/InstallLog.h"
+#include "installer/InstallRecording.h"
 #include "installer/unClientInstall.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "integration/unServerSteps.h"
@@ -31,6 +34,9 @@ TInstallDbSettings DatabaseSettings(TfrmClientInstall& wizard) {
 } // namespace
 
 void RunInstallPipeline(TfrmClientInstall& wizard) {
+    // Recorded first, so that a run that stops half-way can be removed as well.
+    RecordInstall(wizard.sDestDir, TRecordKind::Folder, {wizard.sDestDir});
+    RecordProductParts(wizard.sDestDir);
     RunLog(u"STEP", u"RemoveOldServer");
     RemoveOldServer();
     RunLog(u"STEP", u"ShutdownComPlusApp");
@@ -38,13 +44,24 @@ void RunInstallPipeline(TfrmClientInstall& wizard) {
     RunLog(u"STEP", u"InstallPayloads");
     InstallPayloads(wizard, wizard.sDestDir);
     RunLog(u"STEP", u"RunDatabaseWorkOrder");
+    if (!Trim(wizard.edDBSvr.Text).empty() && !Trim(wizard.edDBName.Text).empty())
+        RecordInstall(wizard.sDestDir, TRecordKind::Database,
+                      {Trim(wizard.edDBSvr.Text), Trim(wizard.edDBName.Text)});
     RunDatabaseWorkOrder(DatabaseSettings(wizard));
     RunLog(u"STEP", u"SpreadsheetAddIns");
+    RecordAddInSettings(wizard.sDestDir, AddInValuesToBeAdded());
     ClearExcelDisabledItems();
     RegisterCalcpackOpen(wizard.sDestDir);
+    RecordCalcpackOpen(wizard.sDestDir);
     SetSheetlinkAddInKeys(wizard.sClientName_Ribbon, false);
     RunLog(u"STEP", u"CreateClientShortcuts");
-    wizard.CreateClientShortcuts(false);
+    {
+        TRecordingShellLinks links(Port<IShellLinks>(), wizard.sDestDir);
+        TPortBinding<IShellLinks> recording(links);
+        wizard.CreateClientShortcuts(false);
+    }
+    RunLog(u"STEP", u"WriteUninstallEntry");
+    WriteUninstallEntry(wizard);
     const bool finishByItself = wizard.IsInstallKind(u"COM") || wizard.IsInstallKind(u"WEB_CLIENT");
     if (finishByItself)
         wizard.Hide();

@@ -2,8 +2,8 @@
 
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "foundation/InstallLog.h"
 #include "installer/HexamoorProgram.h"
-#include "installer/InstallLog.h"
 #include "installer/unClientInstall.h"
 #include "toolkit/forms/Forms.h"
 

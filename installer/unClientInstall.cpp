@@ -2,12 +2,12 @@
 
 #include "core/Text.h"
 #include "database/unPrepareDatabase.h"
+#include "foundation/InstallLog.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unProbes.h"
 #include "foundation/unReg_File.h"
 #include "installer/AgreementTexts.h"
 #include "installer/ComAccountPassword.h"
-#include "installer/InstallLog.h"
 #include "installer/InstallPipeline.h"
 #include "installer/PageCaptions.h"
 #include "installer/TextEdits.h"

@@ -1,8 +1,70 @@
-// UnInstall_ZORVATEK.exe, the program the installation leaves for its removal. It names the
-// product it belongs to; it removes nothing yet.
-#include "ClientWindow.h"
+// UnInstall_ZORVATEK.exe, the program the installation leaves for its removal: the real
+// adapters, the install record in its own folder, the switches /SILENT, /LOG=file and
+// /DROPDATABASE, and the database dropped through the installer's database module when the
+// person asks for it.
+#include "core/Errors.h"
+#include "database/unDB.h"
+#include "foundation/InstallLog.h"
+#include "foundation/unReg_File.h"
+#include "integration/ProductRemoval.h"
+#include "platform/bind/PlatformPorts.h"
+#include "platform/port/MessageBoxes.h"
+#include "platform/port/ProgramImage.h"
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
-    const std::u16string product = BrandedName(u"a12", u"Tabvero");
-    return RunNameWindow(instance, product, product, show);
+#include <memory>
+#include <optional>
+
+namespace {
+
+class TUninstallerPorts : public TBoundPorts {
+    // The database and the COM+ catalog are COM objects used on this thread.
+    std::unique_ptr<TBoundPorts> Apartment = EnterComApartment();
+    std::unique_ptr<TBoundPorts> Windows = BindWindowsPorts();
+};
+
+// The database as the installation recorded it, with the login it saved.
+void DropDatabase(const std::u16string& server, const std::u16string& name) {
+    TDM dm;
+    const std::u16string user = RegReadStr(TRegRoot::LocalMachine, sProductKey, u"User");
+    const std::u16string password = RegReadStr(TRegRoot::LocalMachine, sProductKey, u"Password");
+    if (!dm.ConnectToSvr(server, user, password, false, true))
+        throw Exception(u"Cannot connect to the database server " + server);
+    dm.DropDB(name);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    LoadLibrariesFromSystemFolderOnly();
+    const TUninstallerPorts ports;
+    std::vector<std::u16string> params;
+    for (int i = 1; i < argc; ++i)
+        params.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
+    const TUninstallSwitches switches = ParseUninstallSwitches(params);
+
+    std::unique_ptr<TInstallLog> log;
+    std::optional<TPortBinding<TInstallLog>> logBinding;
+    if (switches.LogFile) {
+        try {
+            log = std::make_unique<TInstallLog>(*switches.LogFile);
+            logBinding.emplace(*log);
+        } catch (const Exception& e) {
+            if (!switches.bSilent)
+                Port<IMessageBoxes>().Show(e.Message(), u"UnInstall", mbOk | mbIconError);
+            return ueNotRun;
+        }
+    }
+    TRemovalOptions options;
+    options.OwnProgram = RunningProgramPath();
+    options.InstallFolder = options.OwnProgram.substr(0, options.OwnProgram.find_last_of(u'\\'));
+    options.DropDatabase = DropDatabase;
+    options.Log = RunLog;
+    try {
+        return RunUninstall(switches, options);
+    } catch (const Exception& e) {
+        RunLog(u"ERROR", e.Message());
+        if (!switches.bSilent)
+            Port<IMessageBoxes>().Show(e.Message(), u"UnInstall", mbOk | mbIconError);
+        return ueLeft;
+    }
 }

@@ -174,6 +174,11 @@ bool TNativeFileSystem::RemoveFile(std::u16string_view path) {
     return !ReadOnlyFile(host) && ::unlink(host.c_str()) == 0;
 }
 
+bool TNativeFileSystem::RemoveAtRestart(std::u16string_view) {
+    // The development machine keeps no list of files to remove at its next start.
+    return false;
+}
+
 bool TNativeFileSystem::CopyFileTo(std::u16string_view source, std::u16string_view target,
                                    bool failIfExists) {
     const auto from = HostPath(source);

@@ -55,6 +55,9 @@ public:
     // one, never a part. A missing target is simply created; a target in use is refused and
     // stays as it was.
     virtual bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) = 0;
+    // Has the system remove a file or an empty folder when it next starts, in the order of the
+    // calls; false when it cannot (no right, or a system without that facility).
+    virtual bool RemoveAtRestart(std::u16string_view path) = 0;
     // The entries of a folder matched by a mask in the last path part ("C:\Temp\*.dat"):
     // "*" any run of characters, "?" any one character, letter case ignored, "*.*" every
     // entry. The folder's "." and ".." are left out; a missing folder gives no entries. The

@@ -14,6 +14,8 @@ inline constexpr unsigned mbIconError = 0x10;
 inline constexpr unsigned mbIconQuestion = 0x20;
 inline constexpr unsigned mbIconWarning = 0x30;
 inline constexpr unsigned mbIconInformation = 0x40;
+// The second button (No of a Yes/No box) is the one Enter presses.
+inline constexpr unsigned mbDefButton2 = 0x100;
 
 inline constexpr int idOk = 1;
 inline constexpr int idCancel = 2;

@@ -9,6 +9,7 @@
 #include "foundation/unReg_File.h"
 #include "installer/PageCaptions.h"
 #include "integration/unServerSteps.h"
+#include "platform/port/Shell.h"
 #include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/BuiltPrograms.h"
@@ -420,20 +421,27 @@ protected:
         std::ifstream in(Temp.HostPath() / "hexamoor.log", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // Answers that walk a whole install of kind COM, into the folder's "COM+\PC", and a new
+    // database of this name.
+    std::string database;
+    std::filesystem::path AnswerAWholeInstall() {
+        const std::filesystem::path folder = Temp.HostPath() / "Velkor" / "COM+" / "PC";
+        std::filesystem::create_directories(folder);
+        ProvisionStandinLogin(User, Password);
+        std::random_device random;
+        database = "UNATTENDED" + std::to_string(random() % 1000000);
+        WriteAnswers("[Wizard]\r\nLanguage=English\r\nFolder=" + TextToUtf8(Temp.Path()) +
+                     "Velkor\r\nServer=.\r\nUser=" + TextToUtf8(User) + "\r\nPassword=\"" +
+                     TextToUtf8(Password) + "\"\r\nDatabase=" + database +
+                     "\r\nDemoData=no\r\n[Answers]\r\nagreement=accept\r\nfolder.create=yes\r\n"
+                     "database.recreate=no\r\n");
+        return folder;
+    }
 };
 
 TEST_F(ProgramUnattendedInstall, InstallsFromTheAnswersFileWithoutLoggingThePasswords) {
-    // Install kind COM installs into the folder's "COM+\PC".
-    const std::filesystem::path folder = Temp.HostPath() / "Velkor" / "COM+" / "PC";
-    std::filesystem::create_directories(folder);
-    ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(User, Password));
-    std::random_device random;
-    const std::string database = "UNATTENDED" + std::to_string(random() % 1000000);
-    WriteAnswers("[Wizard]\r\nLanguage=English\r\nFolder=" + TextToUtf8(Temp.Path()) +
-                 "Velkor\r\nServer=.\r\nUser=" + TextToUtf8(User) + "\r\nPassword=\"" +
-                 TextToUtf8(Password) + "\"\r\nDatabase=" + database +
-                 "\r\nDemoData=no\r\n[Answers]\r\nagreement=accept\r\nfolder.create=yes\r\n"
-                 "database.recreate=no\r\n");
+    const std::filesystem::path folder = AnswerAWholeInstall();
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(Run(u"COM", u"finished"), 0u) << LogText();
 
@@ -443,6 +451,63 @@ TEST_F(ProgramUnattendedInstall, InstallsFromTheAnswersFileWithoutLoggingThePass
     EXPECT_EQ(log.find(TextToUtf8(Password)), std::string::npos) << "the password is in the log";
     EXPECT_TRUE(std::filesystem::exists(folder / "License.txt"));
     ExpectPayloadsIn(folder);
+}
+
+// The installation's own uninstaller, run silently, takes away what the run made: its files and
+// folders (those in use go at the next start), the server services and console, the shortcuts,
+// the database (asked for) and the entry in the list of programs.
+TEST_F(ProgramUnattendedInstall, ItsUninstallerRemovesWhatTheRunMade) {
+    const std::filesystem::path folder = AnswerAWholeInstall();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Run(u"COM", u"before-uninstall"), 0u) << LogText();
+    ASSERT_TRUE(std::filesystem::exists(folder / "Uninstall.dat"));
+    const std::u16string entry =
+        u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZORVATEK";
+    const std::u16string installed = Temp.Path() + u"Velkor\\COM+\\PC";
+    EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, entry, u"InstallLocation"), installed);
+    const std::u16string group =
+        Port<IShell>().SpecialFolder(TSpecialFolder::Programs) + u"\\Tabvero";
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(W(group))));
+
+    const std::u16string log = Temp.Path() + u"uninstall.log";
+    const TRunningProgram uninstaller(u"\"" + installed +
+                                      u"\\UnInstall_ZORVATEK.exe\" /SILENT /DROPDATABASE \"/LOG=" +
+                                      log + u"\"");
+    DWORD exitCode = 99;
+    ASSERT_TRUE(uninstaller.WaitForExit(240000, exitCode)) << "the uninstaller did not end";
+    std::ifstream in(Temp.HostPath() / "uninstall.log", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_LE(exitCode, 1u) << text;
+
+    // What is left goes at the next start.
+    if (std::filesystem::exists(folder))
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
+            if (file.is_regular_file()) {
+                EXPECT_NE(text.find("RESTART "), std::string::npos) << text;
+                EXPECT_NE(text.find(file.path().filename().string()), std::string::npos)
+                    << file.path().string() << " is left\n"
+                    << text;
+            }
+    EXPECT_FALSE(std::filesystem::exists(folder / "Uninstall.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Icon"));
+    // The group goes when empty; other runs of the test machine may have left links in it.
+    for (const auto& link :
+         {group + u"\\Excel Client.lnk", group + u"\\UnInstall Tabvero.lnk",
+          group + u"\\TabveroHandBook.lnk",
+          Port<IShell>().SpecialFolder(TSpecialFolder::Desktop) + u"\\Excel Client.lnk"})
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(W(link)))) << TextToUtf8(link);
+    EXPECT_TRUE(!std::filesystem::exists(std::filesystem::path(W(group))) ||
+                text.find("KEPT " + TextToUtf8(group) + " is not empty") != std::string::npos)
+        << text;
+    EXPECT_FALSE(RegKeyExists(TRegRoot::LocalMachine, entry));
+    EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine,
+                         u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", u"ExcelHostpanel"),
+              u"");
+    EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, sProductKey, u"PCPart"), u"");
+    for (const char* removed : {"REMOVED TabveroSvc_ToDo", "REMOVED TabveroSvc_Backup",
+                                "REMOVED ZORVATEKServer", "STEP Unregistering"})
+        EXPECT_NE(text.find(removed), std::string::npos) << removed << "\n" << text;
+    EXPECT_NE(text.find("REMOVED database .\\" + database), std::string::npos) << text;
 }
 
 TEST_F(ProgramUnattendedInstall, EndsAtAQuestionTheAnswersFileLeavesOpen) {

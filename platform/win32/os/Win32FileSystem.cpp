@@ -141,6 +141,12 @@ bool TWin32FileSystem::ReplaceFileWith(std::u16string_view target, std::u16strin
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+bool TWin32FileSystem::RemoveAtRestart(std::u16string_view path) {
+    // The system keeps the request under its session manager's key, which only an
+    // administrator may write.
+    return MoveFileExW(W(std::u16string(path)), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+}
+
 std::vector<TFileEntry> TWin32FileSystem::FindFiles(std::u16string_view pattern) {
     std::vector<TFileEntry> entries;
     WIN32_FIND_DATAW found;

@@ -17,5 +17,6 @@ public:
                     bool failIfExists) override;
     bool MoveFileTo(std::u16string_view source, std::u16string_view target) override;
     bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) override;
+    bool RemoveAtRestart(std::u16string_view path) override;
     std::vector<TFileEntry> FindFiles(std::u16string_view pattern) override;
 };

@@ -95,6 +95,7 @@ public:
     bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) override {
         return FFiles.ReplaceFileWith(target, source);
     }
+    bool RemoveAtRestart(std::u16string_view path) override { return FFiles.RemoveAtRestart(path); }
     std::vector<TFileEntry> FindFiles(std::u16string_view pattern) override {
         return FFiles.FindFiles(pattern);
     }

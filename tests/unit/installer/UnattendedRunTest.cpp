@@ -1,7 +1,7 @@
 #include "installer/UnattendedRun.h"
+#include "foundation/InstallLog.h"
 #include "foundation/unReg_File.h"
 #include "installer/HexamoorProgram.h"
-#include "installer/InstallLog.h"
 #include "tests/support/WizardFixture.h"
 
 #include <filesystem>

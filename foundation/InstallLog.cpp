@@ -1,4 +1,4 @@
-#include "installer/InstallLog.h"
+#include "foundation/InstallLog.h"
 
 #include "core/Errors.h"
 #include "core/Text.h"

@@ -1,0 +1,186 @@
+// What an installation records as it goes, and that its removal from that record leaves
+// nothing of it behind: the manifest loop, the add-in settings and the product's entry on the
+// machine of fakes, with real files in a temporary folder.
+#include "installer/InstallRecording.h"
+#include "foundation/InstallRecord.h"
+#include "foundation/unReg_File.h"
+#include "foundation/unZipLib.h"
+#include "installer/InstallPipeline.h"
+#include "integration/ProductRemoval.h"
+#include "integration/unCOMPlusAdmin.h"
+#include "tests/support/WizardFixture.h"
+
+namespace {
+
+TBytes Bytes(std::string_view text) {
+    return TBytes(text.begin(), text.end());
+}
+
+constexpr auto HKCU = TRegRoot::CurrentUser;
+constexpr auto HKLM = TRegRoot::LocalMachine;
+constexpr std::u16string_view Options16 = u"Software\\Microsoft\\Office\\16.0\\Excel\\Options";
+constexpr std::u16string_view Security = u"Software\\Microsoft\\Office\\14.0\\Excel\\Security";
+constexpr std::u16string_view Validation =
+    u"SOFTWARE\\Microsoft\\Office\\14.0\\Excel\\Security\\FileValidation";
+constexpr std::u16string_view AddInKey =
+    u"SOFTWARE\\Microsoft\\Office\\Excel\\Addins\\Sheetlink.Office_Addin";
+
+class InstallRecording : public TWizardTest {
+protected:
+    std::u16string Folder = Temp.Path() + u"PC";
+    std::u16string Shared = Temp.Path() + u"ProgramData\\celldrv";
+    std::unique_ptr<TfrmClientInstall> Form = Wizard();
+
+    InstallRecording() {
+        Temp.Files().CreateFolder(Folder);
+        Temp.Files().CreateFolder(Temp.Path() + u"ProgramData");
+        Shell.Folders[TSpecialFolder::CommonAppData] = Temp.Path() + u"ProgramData\\";
+        Shell.Startable = {u"C:\\Windows\\system32\\RegSvr32.exe"};
+        Form->sDestDir = Folder;
+        TDataPacket icons;
+        icons.Fields = {{u"sName", TFieldType::String, 50}, {u"sFile", TFieldType::Blob}};
+        icons.Rows = {{std::u16string(u"ok.png"), Bytes("png")},
+                      {std::u16string(u"..\\outside.png"), Bytes("escape")}};
+        const std::vector<std::tuple<std::u16string, char, TBytes>> payloads = {
+            {u"celldrv2.dll", '0', ZipBytes(Bytes("driver"))},
+            {u"Hubcore.dll", '2', Bytes("hub")},
+            {u"GridDoc.ico", '0', DataPacketToBytes(icons)},
+            {u"Sheetlink.dll", '1', Bytes("library")},
+            {u"zint.dll", '0', Bytes("zint")},
+            {u"UnInstall_ZORVATEK.exe", '0', Bytes("MZ")},
+        };
+        std::string manifest;
+        for (const auto& [name, kind, bytes] : payloads) {
+            manifest += TextToUtf8(name) + "=" + kind + "\r\n";
+            std::u16string resource;
+            for (char16_t c : name)
+                if (c != u'.')
+                    resource += c;
+            Resources.Add(resource, u"ZIPFILE", ZipBytes(bytes));
+        }
+        Resources.Add(sManifestResource, sManifestResourceType, Bytes(manifest));
+        WriteBin("PInfo.dat", "branding");
+        Catalog.AddLibrary(Folder + u"\\Hubcore.dll", {u"Hubcore.Relay"});
+    }
+
+    TRemovalOptions Removal() const {
+        TRemovalOptions options;
+        options.InstallFolder = Folder;
+        return options;
+    }
+
+    std::vector<std::u16string> FilesOf(const TInstallRecord& record) const {
+        std::vector<std::u16string> files;
+        for (const auto& entry : record.Of(TRecordKind::File))
+            files.push_back(entry.Fields[0]);
+        return files;
+    }
+};
+
+} // namespace
+
+TEST_F(InstallRecording, ThePayloadLoopRecordsWhatItWritesPlacesAndRegisters) {
+    InstallPayloads(*Form, Folder);
+    const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
+    EXPECT_EQ(FilesOf(record), (std::vector<std::u16string>{
+                                   Folder + u"\\celldrv2.dll",
+                                   Shared + u"\\celldrv2.dll",
+                                   Folder + u"\\Hubcore.dll",
+                                   Folder + u"\\GridDoc.ico",
+                                   Folder + u"\\Icon\\ok.png",
+                                   Folder + u"\\Sheetlink.dll",
+                                   Folder + u"\\zint.dll",
+                                   Shared + u"\\zint.dll",
+                                   Folder + u"\\UnInstall_ZORVATEK.exe",
+                                   Folder + u"\\PInfo.dat",
+                               }));
+    EXPECT_TRUE(record.Contains({TRecordKind::Folder, {Shared}}));
+    EXPECT_TRUE(record.Contains({TRecordKind::Folder, {Folder + u"\\Icon"}}));
+    EXPECT_TRUE(record.Contains({TRecordKind::ComServer, {Folder + u"\\Sheetlink.dll"}}));
+    EXPECT_TRUE(record.Contains({TRecordKind::ComPlusApp, {std::u16string(sComPlusAppName)}}));
+    EXPECT_EQ(record.Entries().size(), 14u);
+}
+
+TEST_F(InstallRecording, ADriverFoundInTheSharedFolderIsNotTheInstallations) {
+    Temp.Files().CreateFolder(Shared);
+    SaveFileBytes(Shared + u"\\celldrv2.dll", Bytes("another program's driver"));
+    InstallPayloads(*Form, Folder);
+    const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
+    EXPECT_FALSE(record.Contains({TRecordKind::File, {Shared + u"\\celldrv2.dll"}}));
+    RemoveInstallation(record, Removal());
+    EXPECT_TRUE(Temp.Files().FileExists(Shared + u"\\celldrv2.dll"));
+}
+
+TEST_F(InstallRecording, OnlyTheAddInSettingsTheInstallationMadeAreRecorded) {
+    Registry.Set(HKCU, Options16, u"OPEN", std::u16string(u"\"C:\\Other\\Tool.xla\""));
+    Registry.Set(HKCU, Validation, u"EnableOnLoad", std::uint32_t{1});
+    RecordAddInSettings(Folder, AddInValuesToBeAdded());
+    RegisterCalcpackOpen(Folder);
+    RecordCalcpackOpen(Folder);
+    SetSheetlinkAddInKeys(u"Ribbon", false);
+    const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
+    EXPECT_EQ(record.Entries(),
+              (std::vector<TRecordEntry>{
+                  {TRecordKind::AddInValue, {std::u16string(Security), u"EnableDEP"}},
+                  {TRecordKind::AddInKey, {std::u16string(AddInKey)}},
+                  {TRecordKind::ExcelOpen, {std::u16string(Options16), u"OPEN1"}},
+              }));
+
+    RemoveInstallation(record, Removal());
+    EXPECT_EQ(Registry.Names(HKCU, Options16), std::vector<std::u16string>{u"OPEN"});
+    EXPECT_TRUE(Registry.Get(HKCU, Validation, u"EnableOnLoad"));
+    EXPECT_FALSE(Registry.Get(HKCU, Security, u"EnableDEP"));
+    EXPECT_FALSE(Registry.HasKey(HKCU, AddInKey));
+}
+
+TEST_F(InstallRecording, AnInstallationAndItsEntryAreRemovedWithoutATrace) {
+    Branding({{u"a12", u"Velkor Pro"}, {u"a13", u"Velkor Ltd"}});
+    Form->OEMMsg = u"Velkor Pro";
+    RecordInstall(Folder, TRecordKind::Folder, {Folder});
+    RecordProductParts(Folder);
+    InstallPayloads(*Form, Folder);
+    WriteUninstallEntry(*Form);
+    const std::u16string entry(sUninstallEntryKey);
+    EXPECT_EQ(RegReadStr(HKLM, entry, u"DisplayName"), u"Velkor Pro");
+    EXPECT_EQ(RegReadStr(HKLM, entry, u"Publisher"), u"Velkor Ltd");
+    EXPECT_EQ(RegReadStr(HKLM, entry, u"InstallLocation"), Folder);
+    EXPECT_EQ(RegReadStr(HKLM, entry, u"UninstallString"),
+              u"\"" + Folder + u"\\UnInstall_ZORVATEK.exe\"");
+    EXPECT_EQ(RegReadStr(HKLM, entry, u"QuietUninstallString"),
+              u"\"" + Folder + u"\\UnInstall_ZORVATEK.exe\" /SILENT");
+    EXPECT_EQ(Registry.Get(HKLM, entry, u"NoModify"), TFakeRegistry::TValue(std::uint32_t{1}));
+    EXPECT_EQ(Registry.Get(HKLM, entry, u"NoRepair"), TFakeRegistry::TValue(std::uint32_t{1}));
+    // Kilobytes of the files written, rounded up.
+    EXPECT_EQ(Registry.Get(HKLM, entry, u"EstimatedSize"), TFakeRegistry::TValue(std::uint32_t{1}));
+    EXPECT_TRUE(RegKeyExists(HKLM, u"SoftWare\\Velkor"));
+
+    const TRemovalResult result =
+        RemoveInstallation(ReadInstallRecord(InstallRecordPath(Folder)), Removal());
+    EXPECT_EQ(result.ExitCode(), ueRemoved);
+    EXPECT_FALSE(Temp.Files().DirectoryExists(Folder));
+    EXPECT_FALSE(Temp.Files().DirectoryExists(Shared));
+    EXPECT_FALSE(RegKeyExists(HKLM, entry));
+    EXPECT_TRUE(Catalog.Applications.empty());
+    EXPECT_EQ(Registry.Names(HKLM, u"SoftWare\\Velkor"), std::vector<std::u16string>{});
+}
+
+TEST_F(InstallRecording, TheShortcutStepRecordsEachLinkAndTheGroup) {
+    UseLanguage(u"C");
+    {
+        TRecordingShellLinks links(ShellLinks, Folder);
+        TPortBinding<IShellLinks> binding(links);
+        Form->CreateClientShortcuts(false);
+    }
+    const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
+    const std::u16string group = Shell.Folders[TSpecialFolder::Programs] + u"\\Tabvero";
+    EXPECT_EQ(record.Of(TRecordKind::ProgramGroup),
+              (std::vector<TRecordEntry>{{TRecordKind::ProgramGroup, {group}}}));
+    const auto shortcuts = record.Of(TRecordKind::Shortcut);
+    ASSERT_EQ(shortcuts.size(), ShellLinks.Links.size());
+    for (std::size_t i = 0; i < shortcuts.size(); ++i)
+        EXPECT_EQ(shortcuts[i].Fields[0], ShellLinks.Links[i].first);
+    EXPECT_EQ(shortcuts[5].Fields[0], group + u"\\UnInstall Tabvero.lnk");
+
+    RemoveInstallation(record, Removal());
+    EXPECT_FALSE(Temp.Files().DirectoryExists(group));
+}

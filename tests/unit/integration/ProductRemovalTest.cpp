@@ -1,0 +1,429 @@
+// The removal of an installation from its record: on the fake machine, with the installation's
+// files, folders and record as real files in a folder of the test.
+#include "integration/ProductRemoval.h"
+
+#include "core/Errors.h"
+#include "core/Text.h"
+#include "foundation/unLanguage.h"
+#include "foundation/unReg_File.h"
+#include "tests/support/FakeMachine.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto HKCU = TRegRoot::CurrentUser;
+constexpr auto HKLM = TRegRoot::LocalMachine;
+constexpr std::u16string_view Options16 = u"Software\\Microsoft\\Office\\16.0\\Excel\\Options";
+constexpr std::u16string_view Security = u"Software\\Microsoft\\Office\\14.0\\Excel\\Security";
+constexpr std::u16string_view Validation =
+    u"SOFTWARE\\Microsoft\\Office\\14.0\\Excel\\Security\\FileValidation";
+constexpr std::u16string_view AddInKey =
+    u"SOFTWARE\\Microsoft\\Office\\Excel\\Addins\\Sheetlink.Office_Addin";
+constexpr std::u16string_view OtherAddInKey =
+    u"SOFTWARE\\Microsoft\\Office\\Excel\\Addins\\Other.Addin";
+constexpr std::u16string_view EntryKey =
+    u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZORVATEK";
+constexpr std::u16string_view RunKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\run";
+constexpr std::u16string_view RegSvr32 = u"C:\\Windows\\system32\\RegSvr32.exe";
+
+// A catalog that cannot be reached (no COM+ service).
+class TUnreachableCatalog : public IComAdmin {
+public:
+    std::unique_ptr<IComAdminCatalog> Connect() override {
+        throw Exception(u"The COM+ catalog cannot be reached");
+    }
+};
+
+// The test's folder, where some files are in use: their removal is refused as the system
+// refuses it, and their removal at restart is noted (or refused as well).
+class TFilesInUse : public IFileSystem {
+public:
+    TFilesInUse(IFileSystem& files, std::vector<std::u16string> inUse)
+        : FFiles(files), FInUse(std::move(inUse)) {}
+    bool RestartRefused = false;
+    std::vector<std::u16string> AtRestart;
+
+    bool FileExists(std::u16string_view path) override { return FFiles.FileExists(path); }
+    bool DirectoryExists(std::u16string_view path) override { return FFiles.DirectoryExists(path); }
+    std::optional<std::uint32_t> FileAttributes(std::u16string_view path) override {
+        return FFiles.FileAttributes(path);
+    }
+    std::unique_ptr<TStream> OpenRead(std::u16string_view path) override {
+        return FFiles.OpenRead(path);
+    }
+    std::unique_ptr<TStream> Create(std::u16string_view path) override {
+        return FFiles.Create(path);
+    }
+    bool CreateFolder(std::u16string_view path) override { return FFiles.CreateFolder(path); }
+    bool RemoveFolder(std::u16string_view path) override { return FFiles.RemoveFolder(path); }
+    bool RemoveFile(std::u16string_view path) override {
+        return std::find(FInUse.begin(), FInUse.end(), path) == FInUse.end() &&
+               FFiles.RemoveFile(path);
+    }
+    bool CopyFileTo(std::u16string_view source, std::u16string_view target,
+                    bool failIfExists) override {
+        return FFiles.CopyFileTo(source, target, failIfExists);
+    }
+    bool MoveFileTo(std::u16string_view source, std::u16string_view target) override {
+        return FFiles.MoveFileTo(source, target);
+    }
+    bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) override {
+        return FFiles.ReplaceFileWith(target, source);
+    }
+    bool RemoveAtRestart(std::u16string_view path) override {
+        if (RestartRefused)
+            return false;
+        AtRestart.emplace_back(path);
+        return true;
+    }
+    std::vector<TFileEntry> FindFiles(std::u16string_view pattern) override {
+        return FFiles.FindFiles(pattern);
+    }
+
+private:
+    IFileSystem& FFiles;
+    std::vector<std::u16string> FInUse;
+};
+
+class ProductRemoval : public ::testing::Test, public TFakeMachine {
+protected:
+    TTempFolder Temp;
+    const std::u16string Folder = Temp / u"PC";
+    const std::u16string Group = Temp / u"Programs\\Tabvero";
+    const std::u16string SharedFolder = Temp / u"celldrv";
+    std::vector<std::pair<std::u16string, std::u16string>> Log;
+    std::vector<std::pair<std::u16string, std::u16string>> Dropped;
+
+    std::u16string In(std::u16string_view name) const {
+        return Folder + u"\\" + std::u16string(name);
+    }
+    std::u16string Own() const { return In(u"UnInstall_ZORVATEK.exe"); }
+
+    void Make(const std::u16string& file) { SaveFileBytes(file, TBytes{'M', 'Z'}); }
+
+    void SetUp() override { Install(); }
+
+    // An installation as the installer leaves it: its parts on the machine, and its record.
+    void Install() {
+        ClearLangLoaded();
+        for (const auto& folder :
+             {Folder, In(u"Icon"), Temp / u"Programs", Group, SharedFolder, Temp / u"Desktop"})
+            if (!Temp.Files().DirectoryExists(folder)) {
+                ASSERT_TRUE(Temp.Files().CreateFolder(folder));
+            }
+        for (const auto& file :
+             {In(u"Hubcore.dll"), In(u"Sheetlink.dll"), In(u"Icon\\a.png"), Own(),
+              SharedFolder + u"\\celldrv2.dll", Group + u"\\UnInstall Tabvero.lnk",
+              Temp / u"Desktop\\Excel Client.lnk"})
+            Make(file);
+        Services.Add(u"TabveroSvc_ToDo", ScValue::Running);
+        Services.Add(u"TabveroSvc_Backup", ScValue::Running);
+        Services.Add(u"OtherService", ScValue::Running);
+        Processes.Start(In(u"Hostpanel.exe"));
+        Catalog.AddApplication(u"ZORVATEKServer");
+        Catalog.AddApplication(u"OtherServer");
+        Shell.Startable.insert(std::u16string(RegSvr32));
+        const std::u16string command = u"\"" + Folder + u"\\Calcpack.xla\"";
+        Registry.Set(HKCU, Options16, u"OPEN", std::u16string(u"\"C:\\Other\\Tool.xla\""));
+        Registry.Set(HKCU, Options16, u"OPEN1", command);
+        Registry.Set(HKCU, Security, u"EnableDEP", std::uint32_t{0});
+        Registry.Set(HKCU, Validation, u"EnableOnLoad", std::uint32_t{0});
+        Registry.Set(HKCU, AddInKey, u"LoadBehavior", std::uint32_t{3});
+        Registry.Set(HKCU, OtherAddInKey, u"LoadBehavior", std::uint32_t{3});
+        Registry.Set(HKLM, u"SoftWare\\Velkor", u"PCPart", Folder);
+        Registry.Set(HKLM, u"SoftWare\\Velkor", u"LauncherSetting", std::u16string(u"kept"));
+        Registry.Set(HKCU, u"SoftWare\\Velkor", u"CurLang", std::u16string(u"C"));
+        Registry.Set(HKLM, RunKey, u"ExcelHostpanel", In(u"Hostpanel.exe") + u" -h");
+        Registry.Set(HKLM, RunKey, u"OtherProgram", std::u16string(u"other.exe"));
+        Registry.Set(HKLM, EntryKey, u"DisplayName", std::u16string(u"Tabvero"));
+
+        RecordInstall(
+            Folder,
+            {
+                {TRecordKind::Folder, {Folder}},
+                {TRecordKind::RegValue, {u"HKLM", u"SoftWare\\Velkor", u"PCPart"}},
+                {TRecordKind::RegValue, {u"HKCU", u"SoftWare\\Velkor", u"CurLang"}},
+                {TRecordKind::RegValue, {u"HKLM", u"SoftWare\\Velkor", u"COMUser"}},
+                {TRecordKind::Service, {u"TabveroSvc_ToDo"}},
+                {TRecordKind::Service, {u"TabveroSvc_Backup"}},
+                {TRecordKind::Process, {u"HOSTPANEL.EXE"}},
+                {TRecordKind::RegValue, {u"HKLM", std::u16string(RunKey), u"ExcelHostpanel"}},
+                {TRecordKind::File, {In(u"Hubcore.dll")}},
+                {TRecordKind::ComPlusApp, {u"ZORVATEKServer"}},
+                {TRecordKind::Folder, {SharedFolder}},
+                {TRecordKind::File, {SharedFolder + u"\\celldrv2.dll"}},
+                {TRecordKind::File, {In(u"Sheetlink.dll")}},
+                {TRecordKind::ComServer, {In(u"Sheetlink.dll")}},
+                {TRecordKind::Folder, {In(u"Icon")}},
+                {TRecordKind::File, {In(u"Icon\\a.png")}},
+                {TRecordKind::File, {In(u"GridDoc.ico")}}, // deleted by the installer itself
+                {TRecordKind::File, {Own()}},
+                {TRecordKind::Database, {u"(local)", u"ZORVATEK"}},
+                {TRecordKind::AddInValue, {std::u16string(Security), u"EnableDEP"}},
+                {TRecordKind::AddInKey, {std::u16string(AddInKey)}},
+                {TRecordKind::ExcelOpen, {std::u16string(Options16), u"OPEN1"}},
+                {TRecordKind::ProgramGroup, {Group}},
+                {TRecordKind::Shortcut, {Group + u"\\UnInstall Tabvero.lnk"}},
+                {TRecordKind::Shortcut, {Temp / u"Desktop\\Excel Client.lnk"}},
+                {TRecordKind::UninstallEntry, {std::u16string(EntryKey)}},
+            });
+    }
+
+    TRemovalOptions Options() {
+        TRemovalOptions options;
+        options.InstallFolder = Folder;
+        options.OwnProgram = Own();
+        options.DropDatabase = [this](const std::u16string& server, const std::u16string& name) {
+            Dropped.emplace_back(server, name);
+        };
+        options.Log = [this](std::u16string_view kind, std::u16string_view text) {
+            Log.emplace_back(kind, text);
+        };
+        return options;
+    }
+
+    TRemovalResult Remove(bool dropDatabase = false) {
+        TRemovalOptions options = Options();
+        options.bDropDatabase = dropDatabase;
+        return RemoveInstallation(ReadInstallRecord(InstallRecordPath(Folder)), options);
+    }
+
+    // Where the log first says this, or the log's length.
+    std::size_t LogIndex(std::u16string_view kind, std::u16string_view text) const {
+        return std::find(Log.begin(), Log.end(),
+                         std::pair{std::u16string(kind), std::u16string(text)}) -
+               Log.begin();
+    }
+
+    bool Exists(const std::u16string& path) {
+        return Temp.Files().FileExists(path) || Temp.Files().DirectoryExists(path);
+    }
+};
+
+} // namespace
+
+TEST_F(ProductRemoval, EverythingRecordedGoesInItsOrderAndNothingElse) {
+    bool libraryThereWhenUnregistered = false;
+    Shell.WhileWaiting = [&] { libraryThereWhenUnregistered = Exists(In(u"Sheetlink.dll")); };
+    const TRemovalResult result = Remove();
+    EXPECT_EQ(result.ExitCode(), ueRemoved);
+    EXPECT_TRUE(result.Failed.empty());
+
+    // Services, console and its Run value; others stay.
+    EXPECT_EQ(Services.Names(), std::vector<std::u16string>{u"OtherService"});
+    EXPECT_TRUE(Processes.Running.empty());
+    EXPECT_FALSE(Registry.Get(HKLM, RunKey, u"ExcelHostpanel"));
+    EXPECT_TRUE(Registry.Get(HKLM, RunKey, u"OtherProgram"));
+    // The COM+ application.
+    ASSERT_EQ(Catalog.Applications.size(), 1u);
+    EXPECT_EQ(Catalog.Applications[0].Name, u"OtherServer");
+    // The COM server, unregistered while its file was still there, and waited for.
+    ASSERT_EQ(Shell.Starts.size(), 1u);
+    EXPECT_EQ(Shell.Starts[0].File, RegSvr32);
+    EXPECT_EQ(Shell.Starts[0].Parameters, u" /u /s \"" + In(u"Sheetlink.dll") + u"\"");
+    EXPECT_TRUE(Shell.Starts[0].Waited);
+    EXPECT_TRUE(libraryThereWhenUnregistered);
+    // The add-in settings the installation made, and only those.
+    EXPECT_FALSE(Registry.Get(HKCU, Options16, u"OPEN1"));
+    EXPECT_TRUE(Registry.Get(HKCU, Options16, u"OPEN"));
+    EXPECT_FALSE(Registry.Get(HKCU, Security, u"EnableDEP"));
+    EXPECT_TRUE(Registry.Get(HKCU, Validation, u"EnableOnLoad"));
+    EXPECT_FALSE(Registry.HasKey(HKCU, AddInKey));
+    EXPECT_TRUE(Registry.HasKey(HKCU, OtherAddInKey));
+    // Product values it wrote, not the others; the entry in the list of programs.
+    EXPECT_FALSE(Registry.Get(HKLM, u"SoftWare\\Velkor", u"PCPart"));
+    EXPECT_FALSE(Registry.Get(HKCU, u"SoftWare\\Velkor", u"CurLang"));
+    EXPECT_TRUE(Registry.Get(HKLM, u"SoftWare\\Velkor", u"LauncherSetting"));
+    EXPECT_FALSE(Registry.HasKey(HKLM, EntryKey));
+    // Files, shortcuts, the group, the folders and the record.
+    for (const auto& path : {Folder, Group, SharedFolder, Temp / u"Desktop\\Excel Client.lnk"})
+        EXPECT_FALSE(Exists(path)) << TextToUtf8(path);
+    EXPECT_TRUE(Exists(Temp / u"Programs"));
+    EXPECT_TRUE(Dropped.empty());
+    EXPECT_LT(LogIndex(u"KEPT", u"database (local)\\ZORVATEK"), Log.size());
+
+    // In order: services, COM+, unregistration, add-ins, shortcuts, files, values, folders,
+    // the entry.
+    const std::vector<std::pair<std::u16string, std::u16string>> order = {
+        {u"REMOVED", u"TabveroSvc_ToDo"},
+        {u"REMOVED", u"closed HOSTPANEL.EXE"},
+        {u"REMOVED", u"HKLM\\" + std::u16string(RunKey) + u"\\ExcelHostpanel"},
+        {u"REMOVED", u"ZORVATEKServer"},
+        {u"STEP", u"Unregistering " + In(u"Sheetlink.dll")},
+        {u"REMOVED", std::u16string(Options16) + u"\\OPEN1"},
+        {u"REMOVED", std::u16string(AddInKey)},
+        {u"REMOVED", Group + u"\\UnInstall Tabvero.lnk"},
+        {u"REMOVED", Group},
+        {u"REMOVED", In(u"Hubcore.dll")},
+        {u"REMOVED", u"HKLM\\SoftWare\\Velkor\\PCPart"},
+        {u"REMOVED", In(u"Icon")},
+        {u"REMOVED", Folder},
+        {u"REMOVED", std::u16string(EntryKey)},
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::size_t at = LogIndex(order[i].first, order[i].second);
+        EXPECT_LT(at, Log.size()) << TextToUtf8(order[i].second);
+        if (i > 0) {
+            EXPECT_LT(LogIndex(order[i - 1].first, order[i - 1].second), at)
+                << TextToUtf8(order[i].second);
+        }
+    }
+}
+
+TEST_F(ProductRemoval, AnOpenEntryThatNowNamesAnotherWorkbookStays) {
+    Registry.Set(HKCU, Options16, u"OPEN1", std::u16string(u"\"C:\\Other\\Later.xla\""));
+    EXPECT_EQ(Remove().ExitCode(), ueRemoved);
+    EXPECT_EQ(Registry.Get(HKCU, Options16, u"OPEN1"),
+              TFakeRegistry::TValue(std::u16string(u"\"C:\\Other\\Later.xla\"")));
+}
+
+TEST_F(ProductRemoval, AFailedActionIsReportedTheRestGoesAndASecondRunFinishes) {
+    TUnreachableCatalog unreachable;
+    {
+        TPortBinding<IComAdmin> binding(unreachable);
+        const TRemovalResult result = Remove();
+        EXPECT_EQ(result.ExitCode(), ueLeft);
+        EXPECT_EQ(result.Failed, std::vector<std::u16string>{u"ZORVATEKServer"});
+    }
+    // Everything after the failure went; the record keeps what is left, with the entry.
+    EXPECT_FALSE(Exists(In(u"Hubcore.dll")));
+    EXPECT_FALSE(Exists(Group));
+    EXPECT_FALSE(Registry.HasKey(HKCU, AddInKey));
+    EXPECT_TRUE(Registry.HasKey(HKLM, EntryKey));
+    EXPECT_EQ(
+        ReadInstallRecord(InstallRecordPath(Folder)).Entries(),
+        (std::vector<TRecordEntry>{{TRecordKind::ComPlusApp, {u"ZORVATEKServer"}},
+                                   {TRecordKind::Folder, {Folder}},
+                                   {TRecordKind::UninstallEntry, {std::u16string(EntryKey)}}}));
+    EXPECT_EQ(Catalog.Applications.size(), 2u);
+
+    EXPECT_EQ(Remove().ExitCode(), ueRemoved);
+    EXPECT_EQ(Catalog.Applications.size(), 1u);
+    EXPECT_FALSE(Registry.HasKey(HKLM, EntryKey));
+    EXPECT_FALSE(Exists(Folder));
+}
+
+TEST_F(ProductRemoval, FilesInUseGoAtRestartAndTheFolderAfterThem) {
+    TFilesInUse files(Temp.Files(), {In(u"Hubcore.dll"), Own()});
+    TPortBinding<IFileSystem> binding(files);
+    const TRemovalResult result = Remove();
+    // The running uninstaller's own removal at restart is expected, not reported.
+    EXPECT_EQ(result.AtRestart, std::vector<std::u16string>{In(u"Hubcore.dll")});
+    EXPECT_EQ(result.ExitCode(), ueRemovedAtRestart);
+    EXPECT_EQ(files.AtRestart, (std::vector<std::u16string>{In(u"Hubcore.dll"), Own(), Folder}));
+    EXPECT_FALSE(Exists(In(u"Icon")));
+    EXPECT_FALSE(Exists(InstallRecordPath(Folder)));
+    EXPECT_FALSE(Registry.HasKey(HKLM, EntryKey));
+}
+
+TEST_F(ProductRemoval, AFileThatCannotGoEvenAtRestartIsLeftAndKeptInTheRecord) {
+    TFilesInUse files(Temp.Files(), {In(u"Hubcore.dll")});
+    files.RestartRefused = true;
+    TPortBinding<IFileSystem> binding(files);
+    const TRemovalResult result = Remove();
+    EXPECT_EQ(result.ExitCode(), ueLeft);
+    EXPECT_EQ(result.Failed, std::vector<std::u16string>{In(u"Hubcore.dll")});
+    EXPECT_TRUE(Exists(In(u"Hubcore.dll")));
+    EXPECT_EQ(ReadInstallRecord(InstallRecordPath(Folder)).Of(TRecordKind::File),
+              (std::vector<TRecordEntry>{{TRecordKind::File, {In(u"Hubcore.dll")}}}));
+}
+
+TEST_F(ProductRemoval, AFolderWithThePersonsFilesStays) {
+    Make(In(u"Icon\\mine.png"));
+    EXPECT_EQ(Remove().ExitCode(), ueRemoved);
+    EXPECT_TRUE(Exists(In(u"Icon\\mine.png")));
+    EXPECT_FALSE(Exists(In(u"Icon\\a.png")));
+    EXPECT_LT(LogIndex(u"KEPT", In(u"Icon") + u" is not empty and stays"), Log.size());
+}
+
+TEST_F(ProductRemoval, TheUninstallerAsksDropsOnRequestAndFindsNothingTheSecondTime) {
+    struct TCase {
+        const char* Name;
+        std::vector<std::u16string> Params;
+        std::vector<int> Answers;
+        int Exit;
+        std::size_t Boxes;
+        bool Removed;
+        bool DatabaseDropped;
+    };
+    const std::vector<TCase> cases = {
+        {"asked, database kept", {}, {idYes, idNo}, ueRemoved, 3, true, false},
+        {"asked, database dropped", {}, {idYes, idYes}, ueRemoved, 3, true, true},
+        {"declined", {}, {idNo}, ueNotRun, 1, false, false},
+        {"silent keeps the database", {u"/SILENT"}, {}, ueRemoved, 0, true, false},
+        {"silent drops on request", {u"/silent", u"/DROPDATABASE"}, {}, ueRemoved, 0, true, true},
+        {"wrong switch", {u"/SILENT", u"/QUIET"}, {}, ueNotRun, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Install();
+        Boxes.Clear();
+        Dropped.clear();
+        for (const int answer : c.Answers)
+            Boxes.Answer(answer);
+        EXPECT_EQ(RunUninstall(ParseUninstallSwitches(c.Params), Options()), c.Exit);
+        EXPECT_EQ(Boxes.Shown().size(), c.Boxes);
+        EXPECT_EQ(Exists(In(u"Hubcore.dll")), !c.Removed);
+        EXPECT_EQ(Dropped.size(), c.DatabaseDropped ? 1u : 0u);
+        if (c.DatabaseDropped) {
+            EXPECT_EQ(Dropped[0],
+                      (std::pair<std::u16string, std::u16string>{u"(local)", u"ZORVATEK"}));
+        }
+        if (c.Boxes >= 2) {
+            EXPECT_EQ(Boxes.Shown()[1].Flags, mbYesNo | mbIconWarning | mbDefButton2);
+        }
+        if (!c.Removed)
+            continue;
+        // Nothing is left the second time, in a run with windows and in a silent one.
+        Boxes.Clear();
+        EXPECT_EQ(RunUninstall(ParseUninstallSwitches({}), Options()), ueRemoved);
+        ASSERT_EQ(Boxes.Shown().size(), 1u);
+        EXPECT_EQ(Boxes.Shown()[0].Text, u"Nothing is left to remove.");
+        EXPECT_EQ(RunUninstall(ParseUninstallSwitches({u"/SILENT"}), Options()), ueRemoved);
+        EXPECT_EQ(Boxes.Shown().size(), 1u);
+    }
+}
+
+TEST_F(ProductRemoval, TheQuestionsAreInThePersonsLanguage) {
+    for (const auto& [flag, confirm, database] :
+         {std::tuple{u"A", u"确定要从计算机中卸载 Tabvero 吗？", u"是否同时删除数据库 ZORVATEK？"},
+          std::tuple{u"B", u"確定要從電腦中卸載 Tabvero 嗎？", u"是否同時刪除資料庫 ZORVATEK？"},
+          std::tuple{u"C", u"Do you want to remove Tabvero from this computer?",
+                     u"Delete the database ZORVATEK as well?"}}) {
+        Registry.Set(HKCU, u"SoftWare\\Velkor", u"CurLang", std::u16string(flag));
+        ClearLangLoaded();
+        Boxes.Clear();
+        Boxes.Answer(idYes);
+        Boxes.Answer(idNo);
+        EXPECT_EQ(RunUninstall({}, Options()), ueRemoved);
+        ASSERT_GE(Boxes.Shown().size(), 2u);
+        EXPECT_EQ(Boxes.Shown()[0].Text, confirm);
+        EXPECT_EQ(Boxes.Shown()[0].Title, u"Tabvero");
+        EXPECT_TRUE(Boxes.Shown()[1].Text.starts_with(database));
+        Install();
+    }
+}
+
+TEST_F(ProductRemoval, ADamagedRecordRemovesNothing) {
+    SaveFileBytes(InstallRecordPath(Folder), TBytes{'V', 'e', 'l', 'k', 'o', 'r'});
+    EXPECT_EQ(RunUninstall(ParseUninstallSwitches({}), Options()), ueNotRun);
+    ASSERT_EQ(Boxes.Shown().size(), 1u);
+    EXPECT_NE(Boxes.Shown()[0].Text.find(u"no install record"), std::u16string::npos);
+    EXPECT_TRUE(Exists(In(u"Hubcore.dll")));
+    EXPECT_EQ(Services.Names().size(), 3u);
+}
+
+TEST(UninstallSwitches, AreReadAsTheInstallersAre) {
+    const auto silent = ParseUninstallSwitches({u"/silent", u"/Log=C:\\u.log", u"/DropDatabase"});
+    EXPECT_TRUE(silent.bSilent);
+    EXPECT_TRUE(silent.bDropDatabase);
+    EXPECT_EQ(silent.LogFile, u"C:\\u.log");
+    EXPECT_EQ(silent.Error, u"");
+    for (const auto& wrong : std::vector<std::vector<std::u16string>>{
+             {u"/SILENT", u"/SILENT"}, {u"/LOG="}, {u"/QUIET"}, {u"SILENT"}})
+        EXPECT_NE(ParseUninstallSwitches(wrong).Error, u"") << TextToUtf8(wrong[0]);
+}
