@@ -140,9 +140,14 @@ TYPED_TEST_P(DatabaseContract, RunsParameterisedCommandsPreparedOnce) {
     struct TRow {
         TFieldValue ID, Name, Value, When, Flag;
     };
+    // Texts shorter and longer than the ones before them each arrive whole.
     const TRow rows[] = {
         {std::int64_t{1}, std::u16string(u"宽 'x'"), 2.5, EncodeDateTime(2020, 2, 29, 13), true},
         {std::u16string(u"2"), TFieldValue{}, std::u16string(u"7"), TFieldValue{}, false},
+        {std::int64_t{3}, std::u16string(u"a"), 0.0, TFieldValue{}, false},
+        {std::int64_t{4}, std::u16string(), 0.0, TFieldValue{}, false},
+        {std::int64_t{5}, std::u16string(u"twenty characters!!!"), 0.0, TFieldValue{}, false},
+        {std::int64_t{6}, std::u16string(u"ab"), 0.0, TFieldValue{}, false},
     };
     for (const auto& row : rows) {
         p[0].Value = row.ID;
@@ -152,10 +157,11 @@ TYPED_TEST_P(DatabaseContract, RunsParameterisedCommandsPreparedOnce) {
         p[4].Value = row.Flag;
         EXPECT_EQ(insert->Execute(), 1);
     }
-    EXPECT_EQ(this->Texts(*db, u"Select sName From tabP Order By ID"),
-              (std::vector<std::u16string>{u"宽 'x'", u""}));
+    EXPECT_EQ(
+        this->Texts(*db, u"Select sName From tabP Order By ID"),
+        (std::vector<std::u16string>{u"宽 'x'", u"", u"a", u"", u"twenty characters!!!", u"ab"}));
     EXPECT_EQ(this->Texts(*db, u"Select Count(*) From tabP Where sNote = ':not a marker'"),
-              std::vector<std::u16string>{u"2"});
+              std::vector<std::u16string>{u"6"});
     const TDataPacket packet =
         db->Query(u"Select fValue, dWhen, bFlag From tabP Where ID = 1").Packet;
     ASSERT_EQ(packet.Rows.size(), 1u);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,6 +36,7 @@ public:
     std::vector<TVariant> Received; // as the object receives them: last argument first
     std::vector<DISPID> Named;
     TVariant Result;
+    std::vector<std::wstring> Asked; // the names whose ids were asked for
 
     LONG References() const { return FReferences; }
     IDispatch* NewReference() {
@@ -61,6 +63,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID,
                                             DISPID* ids) override {
+        Asked.emplace_back(names[0]);
         static const struct {
             const wchar_t* Name;
             DISPID Id;
@@ -140,6 +143,24 @@ TEST_F(Win32Dispatch, ArgumentsReachTheObjectLastFirstAndAValuePutComesFirstByNa
     EXPECT_EQ(Scripted.Flags, DISPATCH_PROPERTYPUTREF);
     ASSERT_EQ(Scripted.Received.size(), 1u);
     EXPECT_EQ(Scripted.Received[0].Value().pdispVal, &Scripted);
+}
+
+TEST_F(Win32Dispatch, TheIdOfAMemberIsAskedForOncePerObject) {
+    Object.Call(u"Echo");
+    Object.Put(u"Value", 1);
+    Object.Get(u"Value");
+    const TDispatch copy = Object;
+    copy.Call(u"Echo");
+    // Another reference to the object, got anew, asks again.
+    const TDispatch child = Object.Object(u"Child");
+    child.Call(u"Echo");
+    EXPECT_EQ(Scripted.Asked, (std::vector<std::wstring>{L"Echo", L"Value", L"Child", L"Echo"}));
+
+    // A member the object does not know is asked for every time and fails alike.
+    Scripted.Asked.clear();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(Object.Call(u"Nope"), Exception);
+    EXPECT_EQ(Scripted.Asked, (std::vector<std::wstring>{L"Nope", L"Nope"}));
 }
 
 TEST_F(Win32Dispatch, HoldersKeepOneReferenceEach) {

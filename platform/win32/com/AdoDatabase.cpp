@@ -49,13 +49,23 @@ enum : int {
     adLongVarBinary = 205,
 };
 
+bool IsText(TFieldType type) {
+    return type == TFieldType::String || type == TFieldType::WideString;
+}
+
 long ParameterSize(TFieldType type, const TFieldValue& value) {
     if (type == TFieldType::Memo || type == TFieldType::Blob)
         return LONG_MAX;
-    if (type != TFieldType::String && type != TFieldType::WideString)
+    if (!IsText(type))
         return 0;
     const auto* text = std::get_if<std::u16string>(&value);
     return text && !text->empty() ? static_cast<long>(text->size()) : 1;
+}
+
+// Whether a parameter whose Size is `current` needs `wanted` put before its value. The Size of
+// a text parameter is the most that its values may hold, so a shorter text needs no new one.
+bool NeedsSize(TFieldType type, long current, long wanted) {
+    return IsText(type) ? wanted > current : wanted != current;
 }
 
 class TAdoConnection;
@@ -73,6 +83,8 @@ public:
         for (const auto& name : FMarkers.Names)
             FParameters.push_back({name, TFieldType::WideString, {}});
         FCommand = TDispatch();
+        FItems.clear();
+        FSizes.clear();
     }
     std::vector<TDbParameter>& Parameters() override { return FParameters; }
     void Prepare() override;
@@ -83,6 +95,10 @@ private:
     TParamMarkers FMarkers;
     std::vector<TDbParameter> FParameters;
     TDispatch FCommand;
+    // The command's parameter objects, kept from Prepare for every Execute, and the Size each
+    // has.
+    std::vector<TDispatch> FItems;
+    std::vector<long> FSizes;
     // Which Open of the connection FCommand was made on.
     std::uint64_t FOpening = 0;
 };
@@ -223,26 +239,33 @@ void TAdoCommand::Prepare() {
     FCommand.Put(u"CommandType", TVariant(adCmdText));
     FCommand.Put(u"CommandTimeout", TVariant(FConnection.Timeout()));
     TDispatch params = FCommand.Object(u"Parameters");
+    FItems.clear();
+    FSizes.clear();
     for (const auto& p : FParameters) {
         const TFieldValue value = ConvertValue(p.Value, p.DataType);
+        const long size = ParameterSize(p.DataType, value);
         TVariant created = FCommand.Call(
-            u"CreateParameter",
-            {TVariant(p.Name), TVariant(AdoParameterType(p.DataType)), TVariant(adParamInput),
-             TVariant(ParameterSize(p.DataType, value)), ToVariant(value)});
+            u"CreateParameter", {TVariant(p.Name), TVariant(AdoParameterType(p.DataType)),
+                                 TVariant(adParamInput), TVariant(size), ToVariant(value)});
         params.Call(u"Append", {created});
+        FItems.push_back(params.Object(u"Item", {TVariant(static_cast<long>(FItems.size()))}));
+        FSizes.push_back(size);
     }
     FCommand.Put(u"Prepared", TVariant(!FParameters.empty()));
 }
 
 std::int64_t TAdoCommand::Execute() {
-    if (!FCommand || FOpening != FConnection.Opening())
+    // Parameters added since Prepare need their objects too.
+    if (!FCommand || FOpening != FConnection.Opening() || FItems.size() != FParameters.size())
         Prepare();
-    TDispatch params = FCommand.Object(u"Parameters");
     for (std::size_t i = 0; i < FParameters.size(); ++i) {
         const TFieldValue value = ConvertValue(FParameters[i].Value, FParameters[i].DataType);
-        TDispatch item = params.Object(u"Item", {TVariant(static_cast<long>(i))});
-        item.Put(u"Size", TVariant(ParameterSize(FParameters[i].DataType, value)));
-        item.Put(u"Value", ToVariant(value));
+        const long size = ParameterSize(FParameters[i].DataType, value);
+        if (NeedsSize(FParameters[i].DataType, FSizes[i], size)) {
+            FItems[i].Put(u"Size", TVariant(size));
+            FSizes[i] = size;
+        }
+        FItems[i].Put(u"Value", ToVariant(value));
     }
     TVariant affected;
     FCommand.Call(u"Execute", {TVariant::Reference(affected), TVariant::Missing(),

@@ -204,10 +204,15 @@ std::u16string TVariant::AsText() const {
 
 // --- TDispatch -------------------------------------------------------------------------------
 
-TDispatch::TDispatch(IDispatch* object) : FObject(object) {}
+// The members called so far, by name as the caller spells it: an object has few.
+struct TDispatch::TMemberIds {
+    std::vector<std::pair<std::u16string, DISPID>> Known;
+};
+
+TDispatch::TDispatch(IDispatch* object) : TDispatch(nullptr, object) {}
 
 TDispatch::TDispatch(std::shared_ptr<TComApartment> apartment, IDispatch* object)
-    : FApartment(std::move(apartment)), FObject(object) {}
+    : FApartment(std::move(apartment)), FObject(object), FIds(std::make_shared<TMemberIds>()) {}
 
 TDispatch TDispatch::Create(std::u16string_view progId) {
     return Create(nullptr, progId);
@@ -228,7 +233,7 @@ TDispatch TDispatch::Create(std::shared_ptr<TComApartment> apartment, std::u16st
 }
 
 TDispatch::TDispatch(const TDispatch& other)
-    : FApartment(other.FApartment), FObject(other.FObject) {
+    : FApartment(other.FApartment), FObject(other.FObject), FIds(other.FIds) {
     if (FObject)
         FObject->AddRef();
 }
@@ -240,7 +245,8 @@ TDispatch& TDispatch::operator=(const TDispatch& other) {
 }
 
 TDispatch::TDispatch(TDispatch&& other) noexcept
-    : FApartment(std::move(other.FApartment)), FObject(std::exchange(other.FObject, nullptr)) {}
+    : FApartment(std::move(other.FApartment)), FObject(std::exchange(other.FObject, nullptr)),
+      FIds(std::move(other.FIds)) {}
 
 TDispatch& TDispatch::operator=(TDispatch&& other) noexcept {
     if (this != &other) {
@@ -249,6 +255,7 @@ TDispatch& TDispatch::operator=(TDispatch&& other) noexcept {
             FObject->Release();
         FObject = std::exchange(other.FObject, nullptr);
         FApartment = std::move(other.FApartment);
+        FIds = std::move(other.FIds);
     }
     return *this;
 }
@@ -258,31 +265,48 @@ TDispatch::~TDispatch() {
         FObject->Release();
 }
 
-TVariant TDispatch::Invoke(std::u16string_view member, WORD flags,
-                           std::initializer_list<TVariant> args, const TVariant* value) const {
+DISPID TDispatch::MemberId(std::u16string_view member) const {
+    for (const auto& [name, id] : FIds->Known)
+        if (name == member)
+            return id;
     const std::u16string name(member);
-    if (!FObject)
-        throw Exception(u"No automation object for " + name);
     LPOLESTR names[] = {const_cast<LPOLESTR>(W(name))};
     DISPID id = DISPID_UNKNOWN;
-    HRESULT hr = FObject->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+    const HRESULT hr = FObject->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
     if (FAILED(hr))
         throw Exception(u"The automation member " + name + u" is unknown: " + HresultText(hr));
+    FIds->Known.emplace_back(name, id);
+    return id;
+}
+
+TVariant TDispatch::Invoke(std::u16string_view member, WORD flags,
+                           std::initializer_list<TVariant> args, const TVariant* value) const {
+    if (!FObject)
+        throw Exception(u"No automation object for " + std::u16string(member));
+    const DISPID id = MemberId(member);
     // The object takes the arguments last first; a value put comes first, named as such. The
-    // copies share what the arguments own: the call only reads them.
-    std::vector<VARIANT> values;
+    // copies share what the arguments own: the call only reads them. They are few, and kept on
+    // the stack: commands run once per row, where a heap block per call adds up.
+    VARIANT onStack[6];
+    std::vector<VARIANT> onHeap;
+    const std::size_t count = args.size() + (value ? 1 : 0);
+    VARIANT* values = onStack;
+    if (count > std::size(onStack)) {
+        onHeap.resize(count);
+        values = onHeap.data();
+    }
+    std::size_t next = 0;
     if (value)
-        values.push_back(value->Value());
+        values[next++] = value->Value();
     for (auto it = std::rbegin(args); it != std::rend(args); ++it)
-        values.push_back(it->Value());
+        values[next++] = it->Value();
     DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{values.data(), value ? &named : nullptr, static_cast<UINT>(values.size()),
-                      value ? 1u : 0u};
+    DISPPARAMS params{values, value ? &named : nullptr, static_cast<UINT>(count), value ? 1u : 0u};
     TVariant result;
     TExcepInfo info;
     UINT badArgument = 0;
-    hr = FObject->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
-                         value ? nullptr : result.Get(), info.Get(), &badArgument);
+    HRESULT hr = FObject->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
+                                 value ? nullptr : result.Get(), info.Get(), &badArgument);
     // An object's own description is the message as the object wrote it (a provider's text
     // reaches the user unchanged); without one the member and the system's text say what failed.
     if (hr == DISP_E_EXCEPTION) {
@@ -292,7 +316,7 @@ TVariant TDispatch::Invoke(std::u16string_view member, WORD flags,
         hr = info.Code(hr);
     }
     if (FAILED(hr))
-        throw Exception(name + u" failed: " + HresultText(hr));
+        throw Exception(std::u16string(member) + u" failed: " + HresultText(hr));
     return result;
 }
 

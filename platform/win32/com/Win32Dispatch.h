@@ -67,7 +67,8 @@ private:
 };
 
 // A reference to an automation object. Calls go through it like through a pointer: they do not
-// change the reference itself.
+// change the reference itself. The id of a member is asked for once per object and kept, as it
+// stays the same for the object's life; copies of a reference share what they know.
 class TDispatch {
 public:
     TDispatch() = default;
@@ -102,9 +103,14 @@ public:
     void PutRef(std::u16string_view member, const TDispatch& object) const;
 
 private:
+    struct TMemberIds;
+
     TDispatch(std::shared_ptr<TComApartment> apartment, IDispatch* object);
     std::shared_ptr<TComApartment> FApartment;
     IDispatch* FObject = nullptr;
+    std::shared_ptr<TMemberIds> FIds;
+
+    DISPID MemberId(std::u16string_view member) const;
 
     // The arguments in the order of the member's parameters; a value put comes after them.
     TVariant Invoke(std::u16string_view member, WORD flags, std::initializer_list<TVariant> args,
