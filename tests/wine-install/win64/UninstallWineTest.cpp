@@ -1,11 +1,13 @@
 // The installed uninstaller, run silently after a whole installation through the real installer,
 // removes everything the installation made and nothing else: another spreadsheet add-in's
 // settings and the database stay. Run again it finds nothing to remove; and it removes an
-// installation that a damaged payload stopped half-way just as cleanly.
+// installation that a damaged payload stopped half-way just as cleanly. A service that does not
+// stop is reported and stays for a later run, the rest goes.
 #include "core/Text.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unZipLib.h"
 #include "integration/unCOMPlusAdmin.h"
+#include "integration/unInstallService.h"
 #include "platform/port/ComPlusCatalog.h"
 #include "platform/port/Database.h"
 #include "platform/win32/os/Win32Text.h"
@@ -317,6 +319,110 @@ TEST(Uninstall, RemovesAnInstallationADamagedPayloadStopped) {
     EXPECT_TRUE(!FileThere(shared) || LogHas(run, "RESTART", shared)) << run.Log;
     ExpectServerPartsGone(folder);
     DeleteFileW(W(uninstaller));
+}
+
+// The installed server service's program replaced by one that takes no stop control; ended by
+// its process, and its service deleted, when the test ends.
+class TStubbornService {
+public:
+    explicit TStubbornService(const std::u16string& folder)
+        : FProgram(folder + u"\\" + std::u16string(ProgramName)) {}
+    ~TStubbornService() {
+        while (KillProcessByExeName(ProgramName))
+            Sleep(250);
+        if (SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)) {
+            if (SC_HANDLE service = OpenServiceW(manager, W(Name), DELETE)) {
+                DeleteService(service);
+                CloseServiceHandle(service);
+            }
+            CloseServiceHandle(manager);
+        }
+    }
+    TStubbornService(const TStubbornService&) = delete;
+    TStubbornService& operator=(const TStubbornService&) = delete;
+
+    // Stops the service, puts the program in its file's place and starts it again.
+    bool Start() const {
+        SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+        SC_HANDLE service = manager ? OpenServiceW(manager, W(Name), SERVICE_ALL_ACCESS) : nullptr;
+        bool running = false;
+        if (service) {
+            SERVICE_STATUS status{};
+            ControlService(service, SERVICE_CONTROL_STOP, &status);
+            for (int i = 0; i < 120 && ServiceFacts(Name).first != SERVICE_STOPPED; ++i)
+                Sleep(250);
+            // The stopped program's process may hold its file a moment longer.
+            const std::u16string program =
+                BuiltProgramPath(u"tests\\wine-install\\test_stubborn_service.exe");
+            bool copied = false;
+            for (int i = 0; i < 40 && !copied; ++i)
+                copied = CopyFileW(W(program), W(FProgram), FALSE) || (Sleep(250), false);
+            running = copied && StartServiceW(service, 0, nullptr);
+            for (int i = 0; running && i < 120 && ServiceFacts(Name).first != SERVICE_RUNNING; ++i)
+                Sleep(250);
+            running = running && ServiceFacts(Name).first == SERVICE_RUNNING;
+            CloseServiceHandle(service);
+        }
+        if (manager)
+            CloseServiceHandle(manager);
+        return running;
+    }
+
+    const std::u16string Name = u"TabveroSvc_Backup";
+    static constexpr std::u16string_view ProgramName = u"HostpanelSvc_Backup.exe";
+
+private:
+    std::u16string FProgram;
+};
+
+TEST(Uninstall, ReportsAServiceThatDoesNotStopAndRemovesTheRest) {
+    TInstallMachine machine;
+    const std::u16string folder = machine.Temp.Path() + u"Velkor\\PC";
+    const std::u16string database = TInstallMachine::NewDatabaseName();
+    ASSERT_EQ(machine.Run(u"", machine.Answers(machine.Temp.Path() + u"Velkor", database),
+                          u"before-stubborn-uninstall"),
+              0u)
+        << machine.LogText();
+    const TStubbornService stubborn(folder);
+    ASSERT_TRUE(stubborn.Start()) << "the service does not run the program of the test";
+
+    const TUninstallRun run =
+        RunUninstaller(machine, folder + u"\\UnInstall_ZORVATEK.exe", u"stubborn");
+    EXPECT_EQ(run.ExitCode, 2u) << run.Log;
+    EXPECT_TRUE(LogHas(run, "FAILED", stubborn.Name + u": The service does not stop")) << run.Log;
+    EXPECT_EQ(ServiceFacts(stubborn.Name).first, static_cast<DWORD>(SERVICE_RUNNING));
+    EXPECT_EQ(ServiceFacts(u"TabveroSvc_ToDo").first, 0u) << "the other service is still there";
+    EXPECT_FALSE(ProcessRuns(u"Hostpanel.exe")) << "the console still runs";
+    // The running service's program goes at the next start, as the uninstaller does; all the
+    // rest is gone already.
+    ExpectOnlyRestartFilesIn(folder, run, {folder + u"\\Uninstall.dat"});
+    EXPECT_FALSE(ComPlusApplicationThere());
+    EXPECT_FALSE(KeyThere(HKEY_CURRENT_USER, SheetlinkKey));
+    // What is left stays recorded, and listed, for a later run.
+    const std::u16string recordFile = folder + u"\\Uninstall.dat";
+    ASSERT_TRUE(FileThere(recordFile)) << "no record of what is left";
+    const TBytes bytes = ReadBytes(recordFile);
+    const std::string record(bytes.begin(), bytes.end());
+    EXPECT_NE(record.find("service\t" + TextToUtf8(stubborn.Name)), std::string::npos) << record;
+    EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, UninstallEntry, u"InstallLocation"),
+              std::optional<std::u16string>(folder));
+
+    // Once its program has ended, a second run removes it and the rest.
+    while (KillProcessByExeName(TStubbornService::ProgramName))
+        Sleep(250);
+    for (int i = 0; i < 120 && ServiceFacts(stubborn.Name).first != SERVICE_STOPPED; ++i)
+        Sleep(250);
+    const std::u16string again = folder + u"\\UnInstall_again.exe";
+    ASSERT_TRUE(CopyFileW(W(BuiltProgramPath(BuiltUninstaller)), W(again), FALSE));
+    const TUninstallRun second = RunUninstaller(machine, again, u"stubborn-again");
+    EXPECT_LE(second.ExitCode, 1u) << second.Log;
+    EXPECT_TRUE(LogHas(second, "REMOVED", stubborn.Name)) << second.Log;
+    EXPECT_EQ(ServiceFacts(stubborn.Name).first, 0u);
+    EXPECT_FALSE(KeyThere(HKEY_LOCAL_MACHINE, UninstallEntry, ProductView));
+    TUninstallRun both = second;
+    both.Log += run.Log;
+    ExpectOnlyRestartFilesIn(folder, both, {again});
+    DeleteFileW(W(again));
 }
 
 } // namespace
