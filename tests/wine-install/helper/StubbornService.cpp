@@ -1,5 +1,5 @@
-// A service program for the uninstall tests that takes no control at all: once started it runs
-// until its process is ended, as a hung server program does.
+// A service program for the uninstall tests that takes no control at all, as a hung server
+// program does: once started it runs until the test sets the event named below.
 #include <windows.h>
 
 namespace {
@@ -17,8 +17,12 @@ void WINAPI ServiceMain(DWORD, LPWSTR* argv) {
     SERVICE_STATUS status{};
     status.dwServiceType = SERVICE_WIN32_OWN_PROCESS;
     status.dwCurrentState = SERVICE_RUNNING;
+    HANDLE end = CreateEventW(nullptr, TRUE, FALSE, L"Global\\VelkorStubbornServiceEnd");
     SetServiceStatus(gStatusHandle, &status);
-    Sleep(INFINITE);
+    WaitForSingleObject(end, INFINITE);
+    CloseHandle(end);
+    status.dwCurrentState = SERVICE_STOPPED;
+    SetServiceStatus(gStatusHandle, &status);
 }
 
 } // namespace

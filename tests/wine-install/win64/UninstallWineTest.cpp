@@ -7,7 +7,6 @@
 #include "foundation/unReg_File.h"
 #include "foundation/unZipLib.h"
 #include "integration/unCOMPlusAdmin.h"
-#include "integration/unInstallService.h"
 #include "platform/port/ComPlusCatalog.h"
 #include "platform/port/Database.h"
 #include "platform/win32/os/Win32Text.h"
@@ -321,15 +320,14 @@ TEST(Uninstall, RemovesAnInstallationADamagedPayloadStopped) {
     DeleteFileW(W(uninstaller));
 }
 
-// The installed server service's program replaced by one that takes no stop control; ended by
-// its process, and its service deleted, when the test ends.
+// The installed server service's program replaced by one that takes no stop control; ended, and
+// its service deleted, when the test ends.
 class TStubbornService {
 public:
     explicit TStubbornService(const std::u16string& folder)
         : FProgram(folder + u"\\" + std::u16string(ProgramName)) {}
     ~TStubbornService() {
-        while (KillProcessByExeName(ProgramName))
-            Sleep(250);
+        End();
         if (SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)) {
             if (SC_HANDLE service = OpenServiceW(manager, W(Name), DELETE)) {
                 DeleteService(service);
@@ -366,6 +364,17 @@ public:
         if (manager)
             CloseServiceHandle(manager);
         return running;
+    }
+
+    // Ends the program (the service manager does not see a process ended from outside).
+    void End() const {
+        if (HANDLE end =
+                OpenEventW(EVENT_MODIFY_STATE, FALSE, L"Global\\VelkorStubbornServiceEnd")) {
+            SetEvent(end);
+            CloseHandle(end);
+        }
+        for (int i = 0; i < 120 && ServiceFacts(Name).first == SERVICE_RUNNING; ++i)
+            Sleep(250);
     }
 
     const std::u16string Name = u"TabveroSvc_Backup";
@@ -408,10 +417,8 @@ TEST(Uninstall, ReportsAServiceThatDoesNotStopAndRemovesTheRest) {
               std::optional<std::u16string>(folder));
 
     // Once its program has ended, a second run removes it and the rest.
-    while (KillProcessByExeName(TStubbornService::ProgramName))
-        Sleep(250);
-    for (int i = 0; i < 120 && ServiceFacts(stubborn.Name).first != SERVICE_STOPPED; ++i)
-        Sleep(250);
+    stubborn.End();
+    ASSERT_NE(ServiceFacts(stubborn.Name).first, static_cast<DWORD>(SERVICE_RUNNING));
     const std::u16string again = folder + u"\\UnInstall_again.exe";
     ASSERT_TRUE(CopyFileW(W(BuiltProgramPath(BuiltUninstaller)), W(again), FALSE));
     const TUninstallRun second = RunUninstaller(machine, again, u"stubborn-again");
