@@ -10,6 +10,7 @@
 #include "integration/unInstallService.h"
 #include "platform/port/FileSystem.h"
 #include "platform/port/MessageBoxes.h"
+#include "platform/port/ServiceControl.h"
 #include "platform/port/Shell.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ private:
     }
 
     void RemoveServerParts();
+    void RemoveService(const std::u16string& name);
     void RemoveComPlus();
     void DropDatabase();
     void UnregisterComServers();
@@ -92,11 +94,7 @@ private:
 void TRemoval::RemoveServerParts() {
     Log(u"STEP", u"Services and console");
     for (const auto& entry : FRecord.Of(TRecordKind::Service))
-        Try(entry, [&] {
-            StopServiceByName(entry.Fields[0]);
-            StopAndDeleteService(entry.Fields[0]);
-            Log(u"REMOVED", entry.Fields[0]);
-        });
+        Try(entry, [&] { RemoveService(entry.Fields[0]); });
     for (const auto& entry : FRecord.Of(TRecordKind::Process))
         Try(entry, [&] {
             int closed = 0;
@@ -108,6 +106,28 @@ void TRemoval::RemoveServerParts() {
     for (const auto& entry : FRecord.Of(TRecordKind::RegValue))
         if (IsRunKey(entry))
             RemoveValue(entry);
+}
+
+// A service that refuses to stop keeps running from the install folder: it stays installed and
+// recorded, so that a later run removes it once it has stopped.
+void TRemoval::RemoveService(const std::u16string& name) {
+    std::uint32_t error = 0;
+    auto manager = Port<IServiceControl>().OpenManager(ScValue::ManagerAllAccess, error);
+    if (!manager)
+        throw Exception(u"The service manager cannot be opened (error " + IntToStr(error) + u")");
+    auto service = manager->OpenByName(name, ScValue::ServiceAllAccess, error);
+    if (!service) {
+        if (error == WinError::ServiceDoesNotExist)
+            return; // never made, or gone already
+        throw Exception(u"The service cannot be opened (error " + IntToStr(error) + u")");
+    }
+    error = service->Stop();
+    if (error != WinError::Success && error != WinError::ServiceNotActive)
+        throw Exception(u"The service does not stop (error " + IntToStr(error) + u")");
+    error = service->Delete();
+    if (error != WinError::Success && error != WinError::ServiceMarkedDeleted)
+        throw Exception(u"The service cannot be deleted (error " + IntToStr(error) + u")");
+    Log(u"REMOVED", name);
 }
 
 void TRemoval::RemoveComPlus() {

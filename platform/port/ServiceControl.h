@@ -21,6 +21,8 @@ inline constexpr std::uint32_t MoreData = 234;               // ERROR_MORE_DATA
 inline constexpr std::uint32_t ServiceDatabaseLocked = 1055; // ERROR_SERVICE_DATABASE_LOCKED
 inline constexpr std::uint32_t ServiceAlreadyRunning = 1056; // ERROR_SERVICE_ALREADY_RUNNING
 inline constexpr std::uint32_t ServiceDoesNotExist = 1060;   // ERROR_SERVICE_DOES_NOT_EXIST
+inline constexpr std::uint32_t ServiceNotActive = 1062;      // ERROR_SERVICE_NOT_ACTIVE
+inline constexpr std::uint32_t ServiceMarkedDeleted = 1072;  // ERROR_SERVICE_MARKED_FOR_DELETE
 inline constexpr std::uint32_t DatabaseDoesNotExist = 1065;  // ERROR_DATABASE_DOES_NOT_EXIST
 inline constexpr std::uint32_t ServiceExists = 1073;         // ERROR_SERVICE_EXISTS
 } // namespace WinError

@@ -26,6 +26,10 @@ public:
         auto* s = Service();
         if (!s || s->State == ScValue::Stopped)
             return 1062; // ERROR_SERVICE_NOT_ACTIVE
+        if (s->StopError) {
+            FScm.Log.push_back(u"stop failed " + FName);
+            return s->StopError;
+        }
         s->State = ScValue::Stopped;
         FScm.Log.push_back(u"stop " + FName);
         return 0;

@@ -21,6 +21,7 @@ public:
         std::optional<std::uint32_t> StartType = ScValue::DemandStart;
         bool MarkedForDelete = false;
         std::uint32_t StartError = 0; // error the next starts give
+        std::uint32_t StopError = 0;  // error the next stops give, the service running on
     };
 
     std::unique_ptr<IScManager> OpenManager(std::uint32_t access, std::uint32_t& error) override;

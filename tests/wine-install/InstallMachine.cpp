@@ -71,13 +71,6 @@ void WriteHostFile(const std::filesystem::path& path, const std::string& bytes) 
     std::filesystem::rename(written, path);
 }
 
-std::u16string SpecialFolder(int csidl) {
-    wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path)))
-        throw Exception(u"no special folder " + IntToStr(csidl));
-    return FromW(path);
-}
-
 std::u16string SpreadsheetSettingsPath() {
     return (StandinLocation(L"Spreadsheets", L"DataFolder") / cSpreadsheetSettingsFile).u16string();
 }
@@ -104,6 +97,19 @@ void ProvisionStandinLogin(std::u16string_view user, std::u16string_view passwor
         throw Exception(u"the stand-in's service MSSQLSERVER does not run");
     TSqlStandinEngine engine({StandinLocation(L"SqlServer", L"DataRoot"), {}, {}, {}});
     engine.ProvisionLogin(u".", user, password);
+}
+
+bool Contains(std::u16string_view text, std::u16string_view part) {
+    return UpperCase(text).find(UpperCase(part)) != std::u16string::npos;
+}
+
+} // namespace
+
+std::u16string SpecialFolder(int csidl) {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path)))
+        throw Exception(u"no special folder " + IntToStr(csidl));
+    return FromW(path);
 }
 
 bool ProcessRuns(std::u16string_view exeName) {
@@ -142,12 +148,6 @@ std::pair<DWORD, std::u16string> ServiceFacts(const std::u16string& name) {
         CloseServiceHandle(manager);
     return facts;
 }
-
-bool Contains(std::u16string_view text, std::u16string_view part) {
-    return UpperCase(text).find(UpperCase(part)) != std::u16string::npos;
-}
-
-} // namespace
 
 std::vector<TManifestLine> BuiltManifest() {
     const std::optional<std::string> text =

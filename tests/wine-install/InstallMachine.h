@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN64
@@ -44,6 +45,13 @@ bool FileThere(const std::u16string& path);
 
 // The shared driver folder: all users' application data + "\celldrv".
 std::u16string SharedDriverFolder();
+
+// A folder of the system's (CSIDL_...) for the test's user.
+std::u16string SpecialFolder(int csidl);
+// Whether a process of that executable name runs.
+bool ProcessRuns(std::u16string_view exeName);
+// The service's state (0 when it is not installed) and its program's command line.
+std::pair<DWORD, std::u16string> ServiceFacts(const std::u16string& name);
 
 // A REG_SZ value of HKLM or HKCU in the registry view given, or nothing.
 std::optional<std::u16string> RegistryText(HKEY root, const std::u16string& key,

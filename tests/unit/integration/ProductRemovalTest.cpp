@@ -307,6 +307,43 @@ TEST_F(ProductRemoval, AFailedActionIsReportedTheRestGoesAndASecondRunFinishes) 
     EXPECT_FALSE(Exists(Folder));
 }
 
+TEST_F(ProductRemoval, AServiceThatDoesNotStopStaysRecordedAndTheRestGoes) {
+    Services.Find(u"TabveroSvc_Backup")->StopError = 1052; // ERROR_INVALID_SERVICE_CONTROL
+    const TRemovalResult result = Remove();
+    EXPECT_EQ(result.ExitCode(), ueLeft);
+    EXPECT_EQ(result.Failed, std::vector<std::u16string>{u"TabveroSvc_Backup"});
+    EXPECT_LT(LogIndex(u"FAILED", u"TabveroSvc_Backup: The service does not stop (error 1052)"),
+              Log.size());
+    EXPECT_EQ(LogIndex(u"REMOVED", u"TabveroSvc_Backup"), Log.size());
+    EXPECT_EQ(Services.Names(),
+              (std::vector<std::u16string>{u"TabveroSvc_Backup", u"OtherService"}));
+    EXPECT_EQ(Services.Find(u"TabveroSvc_Backup")->State, ScValue::Running);
+    EXPECT_FALSE(Exists(In(u"Hubcore.dll")));
+    EXPECT_EQ(
+        ReadInstallRecord(InstallRecordPath(Folder)).Entries(),
+        (std::vector<TRecordEntry>{{TRecordKind::Service, {u"TabveroSvc_Backup"}},
+                                   {TRecordKind::Folder, {Folder}},
+                                   {TRecordKind::UninstallEntry, {std::u16string(EntryKey)}}}));
+
+    // Stopped by other means, it goes with the next run.
+    Services.Find(u"TabveroSvc_Backup")->StopError = 0;
+    EXPECT_EQ(Remove().ExitCode(), ueRemoved);
+    EXPECT_EQ(Services.Names(), std::vector<std::u16string>{u"OtherService"});
+    EXPECT_FALSE(Exists(Folder));
+}
+
+TEST_F(ProductRemoval, AStoppedServiceGoesAndOneNeverMadeIsNoError) {
+    std::uint32_t error = 0;
+    Services.OpenManager(ScValue::ManagerAllAccess, error)
+        ->OpenByName(u"TabveroSvc_ToDo", ScValue::ServiceAllAccess, error)
+        ->Delete();
+    Services.Find(u"TabveroSvc_Backup")->State = ScValue::Stopped;
+    EXPECT_EQ(Remove().ExitCode(), ueRemoved);
+    EXPECT_EQ(LogIndex(u"REMOVED", u"TabveroSvc_ToDo"), Log.size()) << "never made";
+    EXPECT_LT(LogIndex(u"REMOVED", u"TabveroSvc_Backup"), Log.size());
+    EXPECT_EQ(Services.Names(), std::vector<std::u16string>{u"OtherService"});
+}
+
 TEST_F(ProductRemoval, FilesInUseGoAtRestartAndTheFolderAfterThem) {
     TFilesInUse files(Temp.Files(), {In(u"Hubcore.dll"), Own()});
     TPortBinding<IFileSystem> binding(files);
