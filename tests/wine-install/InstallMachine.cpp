@@ -228,6 +228,14 @@ TInstallMachine::TInstallMachine()
           u"ExcelAgentCaption", u"ExcelAgentIcon", u"ShowLoginWhenOpenExcel"})
         Remember(HKEY_CURRENT_USER, product, name);
     Remember(HKEY_LOCAL_MACHINE, RunKey, u"ExcelHostpanel");
+    // Server programs an earlier test left running may hold the shared driver library.
+    RemoveOldServer();
+    WaitFor(
+        [] {
+            return !ProcessRuns(u"Hostpanel.exe") && !ProcessRuns(u"HostpanelSvc_ToDo.exe") &&
+                   !ProcessRuns(u"HostpanelSvc_Backup.exe");
+        },
+        20000);
     // The shared driver folder starts without the files an install puts there.
     for (const std::u16string& name :
          {std::u16string(DriverLibrary), std::u16string(u"zint.dll")}) {
@@ -278,10 +286,14 @@ TInstallMachine::~TInstallMachine() {
     for (const char16_t* link : {u"\\Excel Client.lnk", u"\\Report Agent.lnk"})
         DeleteFileW(W(SpecialFolder(CSIDL_DESKTOPDIRECTORY) + link));
     for (const auto& [path, bytes] : FSharedDrivers) {
-        if (bytes)
-            WriteBytes(path, *bytes);
-        else
-            DeleteFileW(W(path));
+        // A destructor must not throw: a library still held by a program stays as it is.
+        try {
+            if (bytes)
+                WriteBytes(path, *bytes);
+            else
+                DeleteFileW(W(path));
+        } catch (const std::exception&) {
+        }
     }
     for (const TSavedValue& saved : FSaved) {
         if (saved.Value)
