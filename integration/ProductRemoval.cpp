@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/Format.h"
 #include "core/Text.h"
+#include "foundation/unBranding.h"
 #include "foundation/unFileAndDir.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
@@ -347,14 +348,27 @@ std::u16string ReportText(const TRemovalResult& result) {
     return text;
 }
 
-std::u16string ProductName(const TInstallRecord& record) {
+// The product's name as the branding file the installer left in the folder gives it.
+std::u16string BrandedProductName(const std::u16string& folder) {
+    try {
+        const std::u16string name =
+            TBrandingFile(folder + u"\\" + std::u16string(sBrandingFileName)).Text(u"a12");
+        if (!name.empty())
+            return name;
+    } catch (const Exception&) {
+        // Without a readable branding file the product goes by its own name.
+    }
+    return u"Tabvero";
+}
+
+std::u16string ProductName(const TInstallRecord& record, const std::u16string& folder) {
     for (const auto& entry : record.Of(TRecordKind::UninstallEntry)) {
         const std::u16string name =
             RegReadStr(TRegRoot::LocalMachine, entry.Fields[0], u"DisplayName");
         if (!name.empty())
             return name;
     }
-    return u"Tabvero";
+    return BrandedProductName(folder);
 }
 
 } // namespace
@@ -402,7 +416,7 @@ int RunUninstall(const TUninstallSwitches& switches, TRemovalOptions options) {
     };
     // Read before the removal takes the setting away.
     GetLangFlag();
-    std::u16string title = u"Tabvero";
+    std::u16string title = BrandedProductName(options.InstallFolder);
     const auto tell = [&](std::u16string_view text, unsigned icon) {
         log(u"MESSAGE", text);
         if (!switches.bSilent)
@@ -428,7 +442,7 @@ int RunUninstall(const TUninstallSwitches& switches, TRemovalOptions options) {
         tell(e.Message(), mbIconError);
         return ueNotRun;
     }
-    title = ProductName(record);
+    title = ProductName(record, options.InstallFolder);
     options.bDropDatabase = switches.bDropDatabase;
     if (!switches.bSilent) {
         if (Port<IMessageBoxes>().Show(ConfirmText(title), title, mbYesNo | mbIconQuestion) !=

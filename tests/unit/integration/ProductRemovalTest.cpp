@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "foundation/unBranding.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
 #include "tests/support/FakeMachine.h"
@@ -443,6 +444,16 @@ TEST_F(ProductRemoval, TheQuestionsAreInThePersonsLanguage) {
         EXPECT_TRUE(Boxes.Shown()[1].Text.starts_with(database));
         Install();
     }
+}
+
+TEST_F(ProductRemoval, WithoutItsEntryTheUninstallerGoesByTheBrandedName) {
+    EXPECT_EQ(RunUninstall(ParseUninstallSwitches({u"/SILENT"}), Options()), ueRemoved);
+    Temp.Files().CreateFolder(Folder);
+    SaveFileBytes(In(u"PInfo.dat"), MakeBrandingFile({{u"a12", u"青岚表格"}}, {}));
+    Boxes.Clear();
+    EXPECT_EQ(RunUninstall({}, Options()), ueRemoved);
+    ASSERT_EQ(Boxes.Shown().size(), 1u);
+    EXPECT_EQ(Boxes.Shown()[0].Title, u"青岚表格");
 }
 
 TEST_F(ProductRemoval, ADamagedRecordRemovesNothing) {
