@@ -33,15 +33,14 @@ TEST_P(ShippedProgram, ShowsItsWindowAndEndsWhenItIsClosed) {
     EXPECT_EQ(exitCode, GetParam().ExitCode);
 }
 
-// The programs of the build being tested: the installer of its bitness, and the launcher in the
-// 32-bit build that ships it.
+// The installer of the build being tested. The launcher's windows, its start without a branding
+// file among them, are driven in tests/wine-launcher on a medium of its own.
 #ifdef _WIN64
 INSTANTIATE_TEST_SUITE_P(Programs, ShippedProgram,
                          ::testing::Values(TShippedProgram{u"installer\\Hexamoor_x64.exe", 5}));
 #else
 INSTANTIATE_TEST_SUITE_P(Programs, ShippedProgram,
-                         ::testing::Values(TShippedProgram{u"installer\\Hexamoor_x32.exe", 5},
-                                           TShippedProgram{u"launcher\\Lanmore.exe", 0}));
+                         ::testing::Values(TShippedProgram{u"installer\\Hexamoor_x32.exe", 5}));
 #endif
 
 } // namespace
