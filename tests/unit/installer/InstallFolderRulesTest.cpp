@@ -1,5 +1,6 @@
 // The access rules of the install folder when the folder page creates it, on the fake access
 // control over real folders of the test.
+#include "tests/support/ForwardingFileSystem.h"
 #include "tests/support/WizardFixture.h"
 
 namespace {
@@ -65,43 +66,15 @@ TEST_F(InstallFolderRules, FoldersWhoseRulesCannotBeSetAreRemovedAndMadeAnewOnTh
 
 // The test's folder, where creating a folder of one name is refused as the system refuses it
 // (a name it does not allow, no right).
-class TRefusingFolder : public IFileSystem {
+class TRefusingFolder : public TForwardingFileSystem {
 public:
     TRefusingFolder(IFileSystem& files, std::u16string refused)
-        : FFiles(files), FRefused(std::move(refused)) {}
-    bool FileExists(std::u16string_view path) override { return FFiles.FileExists(path); }
-    bool DirectoryExists(std::u16string_view path) override { return FFiles.DirectoryExists(path); }
-    std::optional<std::uint32_t> FileAttributes(std::u16string_view path) override {
-        return FFiles.FileAttributes(path);
-    }
-    std::unique_ptr<TStream> OpenRead(std::u16string_view path) override {
-        return FFiles.OpenRead(path);
-    }
-    std::unique_ptr<TStream> Create(std::u16string_view path) override {
-        return FFiles.Create(path);
-    }
+        : TForwardingFileSystem(files), FRefused(std::move(refused)) {}
     bool CreateFolder(std::u16string_view path) override {
         return path != FRefused && FFiles.CreateFolder(path);
     }
-    bool RemoveFolder(std::u16string_view path) override { return FFiles.RemoveFolder(path); }
-    bool RemoveFile(std::u16string_view path) override { return FFiles.RemoveFile(path); }
-    bool CopyFileTo(std::u16string_view source, std::u16string_view target,
-                    bool failIfExists) override {
-        return FFiles.CopyFileTo(source, target, failIfExists);
-    }
-    bool MoveFileTo(std::u16string_view source, std::u16string_view target) override {
-        return FFiles.MoveFileTo(source, target);
-    }
-    bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) override {
-        return FFiles.ReplaceFileWith(target, source);
-    }
-    bool RemoveAtRestart(std::u16string_view path) override { return FFiles.RemoveAtRestart(path); }
-    std::vector<TFileEntry> FindFiles(std::u16string_view pattern) override {
-        return FFiles.FindFiles(pattern);
-    }
 
 private:
-    IFileSystem& FFiles;
     std::u16string FRefused;
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
 #include "tests/support/FakeMachine.h"
+#include "tests/support/ForwardingFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -41,39 +42,16 @@ public:
 
 // The test's folder, where some files are in use: their removal is refused as the system
 // refuses it, and their removal at restart is noted (or refused as well).
-class TFilesInUse : public IFileSystem {
+class TFilesInUse : public TForwardingFileSystem {
 public:
     TFilesInUse(IFileSystem& files, std::vector<std::u16string> inUse)
-        : FFiles(files), FInUse(std::move(inUse)) {}
+        : TForwardingFileSystem(files), FInUse(std::move(inUse)) {}
     bool RestartRefused = false;
     std::vector<std::u16string> AtRestart;
 
-    bool FileExists(std::u16string_view path) override { return FFiles.FileExists(path); }
-    bool DirectoryExists(std::u16string_view path) override { return FFiles.DirectoryExists(path); }
-    std::optional<std::uint32_t> FileAttributes(std::u16string_view path) override {
-        return FFiles.FileAttributes(path);
-    }
-    std::unique_ptr<TStream> OpenRead(std::u16string_view path) override {
-        return FFiles.OpenRead(path);
-    }
-    std::unique_ptr<TStream> Create(std::u16string_view path) override {
-        return FFiles.Create(path);
-    }
-    bool CreateFolder(std::u16string_view path) override { return FFiles.CreateFolder(path); }
-    bool RemoveFolder(std::u16string_view path) override { return FFiles.RemoveFolder(path); }
     bool RemoveFile(std::u16string_view path) override {
         return std::find(FInUse.begin(), FInUse.end(), path) == FInUse.end() &&
                FFiles.RemoveFile(path);
-    }
-    bool CopyFileTo(std::u16string_view source, std::u16string_view target,
-                    bool failIfExists) override {
-        return FFiles.CopyFileTo(source, target, failIfExists);
-    }
-    bool MoveFileTo(std::u16string_view source, std::u16string_view target) override {
-        return FFiles.MoveFileTo(source, target);
-    }
-    bool ReplaceFileWith(std::u16string_view target, std::u16string_view source) override {
-        return FFiles.ReplaceFileWith(target, source);
     }
     bool RemoveAtRestart(std::u16string_view path) override {
         if (RestartRefused)
@@ -81,12 +59,8 @@ public:
         AtRestart.emplace_back(path);
         return true;
     }
-    std::vector<TFileEntry> FindFiles(std::u16string_view pattern) override {
-        return FFiles.FindFiles(pattern);
-    }
 
 private:
-    IFileSystem& FFiles;
     std::vector<std::u16string> FInUse;
 };
 
