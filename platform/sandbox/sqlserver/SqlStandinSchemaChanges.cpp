@@ -408,13 +408,12 @@ void AlterColumn(TSqliteDatabase& db, const std::u16string& table, const TColumn
             throw Exception(u"Cannot insert the value NULL into column '" + column.Name +
                             u"', table '" + t.Name +
                             u"'; column does not allow nulls. UPDATE fails.");
-        for (const auto& key :
-             Rows(db, u"SELECT name FROM " + t.Schema + u".sqlite_schema WHERE type = 'table'"))
-            for (const auto& fk : Rows(db, u"PRAGMA " + t.Schema + u".foreign_key_list(" +
-                                               Quote(key[0].value_or(u"")) + u")"))
-                if (SameText(fk[2].value_or(u""), t.Name))
-                    Unsupported(u"ALTER TABLE ... ALTER COLUMN on a table that foreign keys "
-                                u"reference");
+        if (!Rows(db, u"SELECT 1 FROM " + t.Schema +
+                          u".sqlite_schema s, pragma_foreign_key_list(s.name, " +
+                          SqlString(t.Schema) + u") f WHERE s.type = 'table' AND f.\"table\" = " +
+                          SqlString(t.Name) + u" COLLATE NOCASE LIMIT 1")
+                 .empty())
+            Unsupported(u"ALTER TABLE ... ALTER COLUMN on a table that foreign keys reference");
 
         // The new CREATE TABLE text: the column's definition replaced, the rest as it was.
         const auto items = Items(t.Sql);
@@ -434,8 +433,7 @@ void AlterColumn(TSqliteDatabase& db, const std::u16string& table, const TColumn
         if (!found)
             throw Exception(u"The sandbox engine cannot read the definition of column '" +
                             column.Name + u"'.");
-        const std::u16string rebuilt = u"\"" + t.Name + u"$rebuilt\"";
-        sql = u"CREATE TABLE " + t.Schema + u"." + rebuilt + u" (" + sql + u")";
+        sql = u"CREATE TABLE " + t.Q() + u" (" + sql + u")";
 
         std::vector<std::u16string> parts; // indexes and triggers, made again on the new table
         for (const auto& r : Rows(db, u"SELECT sql FROM " + t.Schema +
@@ -443,19 +441,23 @@ void AlterColumn(TSqliteDatabase& db, const std::u16string& table, const TColumn
                                           u"AND sql IS NOT NULL AND tbl_name = " +
                                           SqlString(t.Name) + u" ORDER BY rowid"))
             parts.push_back(r[0].value_or(u""));
-        TViewsAside views(db, t.Schema);
-        Step(db, sql);
         std::u16string names;
         for (const auto& other : Columns(db, t))
             names += (names.empty() ? u"" : u", ") + Quote(other.Name);
-        Step(db, u"INSERT INTO " + t.Schema + u"." + rebuilt + u" (rowid, " + names +
-                     u") SELECT rowid, " + names + u" FROM " + t.Q());
-        CheckValues(db, t.Schema + u"." + rebuilt, column.Name, change, before);
+        // The rows wait in a table of their own while the table is made again under its name.
+        // Neither step reads a view, and unlike a rename neither makes SQLite read the whole
+        // schema again, which a script changing many columns would pay for every change.
+        const std::u16string saved = u"temp." + Quote(t.Name + u"$saved");
+        Step(db, u"CREATE TABLE " + saved + u" AS SELECT rowid AS \"$rowid\", " + names +
+                     u" FROM " + t.Q());
         Step(db, u"DROP TABLE " + t.Q());
-        Step(db, u"ALTER TABLE " + t.Schema + u"." + rebuilt + u" RENAME TO " + Quote(t.Name));
+        Step(db, sql);
+        Step(db, u"INSERT INTO " + t.Q() + u" (rowid, " + names + u") SELECT \"$rowid\", " + names +
+                     u" FROM " + saved);
+        Step(db, u"DROP TABLE " + saved);
+        CheckValues(db, t.Q(), column.Name, change, before);
         for (const auto& part : parts)
             Step(db, part);
-        views.Restore();
     });
 }
 

@@ -1,6 +1,6 @@
 // What the sandbox engine does where SQLite alone would differ from SQL Server: ALTER COLUMN,
-// DROP COLUMN beside views, views over missing names, strings longer than their column and
-// the date functions.
+// ALTER and DROP COLUMN beside views, views over missing names, strings longer than their column
+// and the date functions.
 
 #include "tests/support/SqlStandinFixture.h"
 
@@ -178,7 +178,7 @@ TEST_F(SqlStandinSchemaChanges, StringsLongerThanTheirColumnAreRefused) {
     EXPECT_EQ(Fails(u"Update t Set w = N'abc'"), truncated);
 }
 
-TEST_F(SqlStandinSchemaChanges, DropColumnLeavesViewsAlone) {
+TEST_F(SqlStandinSchemaChanges, ColumnChangesLeaveViewsAlone) {
     Run(u"Create Table tabLoginLog (ID int, dLogin datetime, dLogout datetime, sIP varchar(20), "
         u"sOld varchar(10), k int)");
     Run(u"Create Index IX_k on tabLoginLog(k)");
@@ -193,6 +193,12 @@ TEST_F(SqlStandinSchemaChanges, DropColumnLeavesViewsAlone) {
     // A view that uses the dropped column does not stop it; it fails when it is next used.
     Run(u"Alter table tabLoginLog drop column sOld");
     EXPECT_EQ(Fails(u"select * from vOld"), u"Invalid column name 'sOld'.");
+    // Nor does it stop a change of another column's type, which keeps the views as they were.
+    const std::u16string oldView = Schema(u"vOld");
+    Run(u"Alter table tabLoginLog Alter Column ID bigint NOT NULL");
+    EXPECT_EQ(Text(u"select F95 from vLog where ID = 1"), u"90");
+    EXPECT_EQ(Fails(u"select * from vOld"), u"Invalid column name 'sOld'.");
+    EXPECT_EQ(Schema(u"vOld"), oldView);
     Run(u"Alter table tabLoginLog drop column dLogout");
     EXPECT_NE(Fails(u"select * from vLog"), u"(no error)");
     EXPECT_EQ(Fails(u"Alter table tabLoginLog drop column k"),
