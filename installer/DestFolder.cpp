@@ -1,16 +1,14 @@
-// The install folder: its checks, creation with the access rules of a program folder, and the
-// folder chooser.
+// The install folder: its checks, its creation with the owner and access rules of a program
+// folder (or the take-over or refusal of one that others can change), and the folder chooser.
 #include "core/Errors.h"
 #include "core/Format.h"
 #include "core/Text.h"
+#include "foundation/ProgramFolders.h"
 #include "foundation/unFileAndDir.h"
 #include "foundation/unMsgDialog.h"
 #include "installer/unClientInstall.h"
-#include "platform/port/AccessControl.h"
 #include "platform/port/FileSystem.h"
 #include "platform/port/MessageBoxes.h"
-
-#include <vector>
 
 namespace {
 
@@ -19,48 +17,6 @@ void CannotCreate(const std::u16string& path, const std::u16string& reason) {
     HintBox(Format(u"文件夹 %s 不能创建！", {path}) + tail,
             Format(u"資料夾 %s 不能創建！", {path}) + tail,
             Format(u"The directory %s cannot be created!", {path}) + tail);
-}
-
-// The folders that creating the path makes: the path and its missing parents, the outermost
-// first. A drive root is never among them.
-std::vector<std::u16string> MissingFolders(const std::u16string& path) {
-    std::vector<std::u16string> missing;
-    std::u16string dir = ExcludeTrailingPathDelimiter(path);
-    while (!dir.empty() && dir.back() != u':' && !Port<IFileSystem>().DirectoryExists(dir)) {
-        missing.insert(missing.begin(), dir);
-        const std::size_t cut = dir.find_last_of(u'\\');
-        if (cut == std::u16string::npos)
-            break;
-        dir.resize(cut);
-    }
-    return missing;
-}
-
-// Removes the folders that were created, the innermost first (those that hold nothing).
-void RemoveCreated(const std::vector<std::u16string>& created) {
-    for (auto folder = created.rbegin(); folder != created.rend(); ++folder)
-        Port<IFileSystem>().RemoveFolder(*folder);
-}
-
-// Folders the installer creates hold programs that run with high rights (services, the COM+
-// application): they get the rules of a program folder rather than those of their parent, which
-// may let every user change them (a folder at the root of a drive). Parents created on the way
-// get them as well: whoever may rename a parent can put a folder of his own in the install
-// folder's place. Folders that existed keep the rules their owner gave them. When the rules
-// cannot be set the new folders are removed again, so that the next try creates and secures
-// them anew.
-bool SecureCreatedFolders(const std::u16string& path, const std::vector<std::u16string>& created) {
-    try {
-        for (const auto& folder : created)
-            Port<IAccessControl>().ApplyProgramFolderRules(folder);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        RemoveCreated(created);
-        CannotCreate(path, e.Message());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -83,23 +39,30 @@ bool TfrmClientInstall::CheckDestFolder(const std::u16string& path, bool askCrea
                    Format(u"The directory %s is not exist,do you want to create?", {path})) !=
             idYes)
         return false;
-    const std::vector<std::u16string> created = MissingFolders(path);
+    return PrepareFolder(path, TTakeOver::WhenEmpty).State != TFolderState::Refused;
+}
+
+// The folder and its missing parents are made with the rules of a program folder; existing
+// ones that others could change are taken over or refused (the folder holds programs that run
+// with high rights: services, the COM+ application).
+TFolderOutcome TfrmClientInstall::PrepareFolder(const std::u16string& path, TTakeOver takeOver) {
+    TFolderOutcome outcome;
     try {
-        ForceFolder(path);
+        outcome = PrepareProgramFolder(path, takeOver);
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        // Parents made before the failure would stay without the rules of the folders made here.
-        RemoveCreated(created);
         CannotCreate(path, e.Message());
-        return false;
+        outcome.State = TFolderState::Refused;
+        return outcome;
     }
-    if (!Port<IFileSystem>().DirectoryExists(path)) {
-        RemoveCreated(created);
+    if (outcome.State == TFolderState::Refused)
+        HintBox(outcome.Reason[0], outcome.Reason[1], outcome.Reason[2]);
+    else if (!Port<IFileSystem>().DirectoryExists(path)) {
         CannotCreate(path, {});
-        return false;
+        outcome.State = TFolderState::Refused;
     }
-    return SecureCreatedFolders(path, created);
+    return outcome;
 }
 
 void TfrmClientInstall::Button1Click() {

@@ -154,22 +154,28 @@ void WritePayload(const std::u16string& name, const std::u16string& target) {
 }
 
 // The driver library and zint.dll are shared with other programs in one folder: a driver
-// library found there is never replaced, zint.dll lives only there.
+// library found there is kept, and zint.dll lives only there, while the folder was one only
+// administrators could change. A folder someone else could change is taken over, and what was
+// found in it is replaced: it may not be what its name says.
 void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name,
                            const std::u16string& target) {
     auto& files = Port<IFileSystem>();
     const std::u16string folder = GetCommonAppDataDir() + u"\\celldrv";
     RecordInstall(wizard.sDestDir, TRecordKind::Folder, {folder});
-    wizard.CheckDestFolder(folder, false, false);
+    const TFolderState state = wizard.PrepareFolder(folder, TTakeOver::Always).State;
+    if (state == TFolderState::Refused)
+        throw EAbort();
     const std::u16string shared = folder + u"\\" + name;
     const bool zint = UpperCase(name) == u"ZINT.DLL";
-    if (files.FileExists(shared)) {
+    const bool trusted = state != TFolderState::TakenOver;
+    if (files.FileExists(shared) && trusted) {
         if (zint)
             files.RemoveFile(target);
         return;
     }
     // Only a file placed here is the installation's; one found here belongs to another program.
-    RecordInstall(wizard.sDestDir, TRecordKind::File, {shared});
+    if (!files.FileExists(shared))
+        RecordInstall(wizard.sDestDir, TRecordKind::File, {shared});
     if (!zint) {
         UnZipFile(target, shared);
         return;

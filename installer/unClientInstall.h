@@ -4,6 +4,7 @@
 // registry, file system, profile files, shell, shell links, access control, message boxes,
 // renderer (through the steps it calls: services, the COM+ catalog, the database, automation).
 
+#include "foundation/ProgramFolders.h"
 #include "foundation/unFormBase.h"
 #include "installer/AnswersFile.h"
 #include "installer/InstallerStart.h"
@@ -145,6 +146,8 @@ public:
                         const std::u16string& arguments, const std::u16string& icon,
                         bool inPrograms, bool allUsers);
     bool CheckDestFolder(const std::u16string& path, bool askCreate, bool noAsciiCheck);
+    // Creates, takes over or refuses a folder of programs, telling the person when refused.
+    TFolderOutcome PrepareFolder(const std::u16string& path, TTakeOver takeOver);
     void AppendPCFolder(std::u16string_view folder);
     void Button1Click();
     void chkUserDirClick();

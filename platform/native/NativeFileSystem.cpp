@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -65,13 +66,17 @@ bool IsReadOnly(const std::filesystem::file_status& status) {
     return (status.permissions() & perms::owner_write) == perms::none;
 }
 
+// A symbolic link is reported as Windows reports a link: a reparse point with the kind of what
+// it points to (a file when it points nowhere).
 std::optional<std::uint32_t> AttributesOf(const std::filesystem::path& host) {
     std::error_code error;
-    const auto status = std::filesystem::status(host, error);
-    if (error || !std::filesystem::exists(status))
+    const auto entry = std::filesystem::symlink_status(host, error);
+    if (error || !std::filesystem::exists(entry))
         return std::nullopt;
+    const bool link = std::filesystem::is_symlink(entry);
+    const auto status = link ? std::filesystem::status(host, error) : entry;
     const std::uint32_t kind = std::filesystem::is_directory(status) ? faDirectory : faArchive;
-    return kind | (IsReadOnly(status) ? faReadOnly : 0);
+    return kind | (IsReadOnly(status) ? faReadOnly : 0) | (link ? faReparsePoint : 0);
 }
 
 bool ReadOnlyFile(const std::filesystem::path& host) {
@@ -157,6 +162,20 @@ std::unique_ptr<TStream> TNativeFileSystem::Create(std::u16string_view path) {
     return std::make_unique<TStdFileStream>(file, std::u16string(path));
 }
 
+std::unique_ptr<TStream> TNativeFileSystem::CreateNew(std::u16string_view path) {
+    const int handle =
+        ::open(HostPath(path).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::FILE* file = handle < 0 ? nullptr : ::fdopen(handle, "w+b");
+    if (!file) {
+        const int reason = errno;
+        if (handle >= 0)
+            ::close(handle);
+        errno = reason;
+        throw Exception(ErrorText(u"Cannot create file", path));
+    }
+    return std::make_unique<TStdFileStream>(file, std::u16string(path));
+}
+
 std::optional<std::uint32_t> TNativeFileSystem::FileAttributes(std::u16string_view path) {
     return AttributesOf(HostPath(path));
 }
@@ -172,6 +191,11 @@ bool TNativeFileSystem::RemoveFolder(std::u16string_view path) {
 bool TNativeFileSystem::RemoveFile(std::u16string_view path) {
     const auto host = HostPath(path);
     return !ReadOnlyFile(host) && ::unlink(host.c_str()) == 0;
+}
+
+bool TNativeFileSystem::FileInUse(std::u16string_view) {
+    // Files of this machine can be deleted while they are open.
+    return false;
 }
 
 bool TNativeFileSystem::RemoveAtRestart(std::u16string_view) {

@@ -20,6 +20,9 @@ inline constexpr std::uint32_t faSysFile = 0x04;
 inline constexpr std::uint32_t faDirectory = 0x10;
 inline constexpr std::uint32_t faArchive = 0x20;
 inline constexpr std::uint32_t faNormal = 0x80;
+// A link to another place (symbolic link, junction, mount point): the entry itself, not what
+// it points to.
+inline constexpr std::uint32_t faReparsePoint = 0x400;
 
 // One entry of a folder listing: its name (no folder part) and its attributes.
 struct TFileEntry {
@@ -39,6 +42,9 @@ public:
     virtual std::unique_ptr<TStream> OpenRead(std::u16string_view path) = 0;
     // Creates or replaces a file for writing; raises an error naming the file when it cannot.
     virtual std::unique_ptr<TStream> Create(std::u16string_view path) = 0;
+    // Creates a new file for writing that no one else has open; raises an error naming the file
+    // when anything of that name is there already (a file, a folder, a link) or it cannot.
+    virtual std::unique_ptr<TStream> CreateNew(std::u16string_view path) = 0;
 
     // Creates one folder; its parent must exist and the folder must not.
     virtual bool CreateFolder(std::u16string_view path) = 0;
@@ -46,6 +52,9 @@ public:
     virtual bool RemoveFolder(std::u16string_view path) = 0;
     // Deletes a file; a folder or a read-only file is refused.
     virtual bool RemoveFile(std::u16string_view path) = 0;
+    // Whether a running program holds the file (a loaded program or library, a file opened
+    // without sharing), so that it cannot be deleted now.
+    virtual bool FileInUse(std::u16string_view path) = 0;
     // Copies a file with its attributes; an existing target is replaced unless failIfExists.
     virtual bool CopyFileTo(std::u16string_view source, std::u16string_view target,
                             bool failIfExists) = 0;

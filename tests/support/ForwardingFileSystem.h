@@ -19,9 +19,13 @@ public:
     std::unique_ptr<TStream> Create(std::u16string_view path) override {
         return FFiles.Create(path);
     }
+    std::unique_ptr<TStream> CreateNew(std::u16string_view path) override {
+        return FFiles.CreateNew(path);
+    }
     bool CreateFolder(std::u16string_view path) override { return FFiles.CreateFolder(path); }
     bool RemoveFolder(std::u16string_view path) override { return FFiles.RemoveFolder(path); }
     bool RemoveFile(std::u16string_view path) override { return FFiles.RemoveFile(path); }
+    bool FileInUse(std::u16string_view path) override { return FFiles.FileInUse(path); }
     bool CopyFileTo(std::u16string_view source, std::u16string_view target,
                     bool failIfExists) override {
         return FFiles.CopyFileTo(source, target, failIfExists);

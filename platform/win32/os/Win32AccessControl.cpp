@@ -59,9 +59,28 @@ std::u16string SidText(PSID sid) {
     return FromW(*text.Out<wchar_t>());
 }
 
+// Lets an administrator set Administrators as the owner of a folder that someone else owns.
+// Rights the token does not hold stay off; setting the owner then fails with its own error.
+void EnableOwnershipRights() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token))
+        return;
+    for (const wchar_t* name : {L"SeTakeOwnershipPrivilege", L"SeRestorePrivilege"}) {
+        TOKEN_PRIVILEGES privileges{};
+        privileges.PrivilegeCount = 1;
+        privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+        if (LookupPrivilegeValueW(nullptr, name, &privileges.Privileges[0].Luid))
+            AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
+    }
+    CloseHandle(token);
+}
+
 } // namespace
 
 TProgramFolderDescriptor::TProgramFolderDescriptor() {
+    DWORD ownerSize = sizeof FOwner;
+    if (!CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, FOwner, &ownerSize))
+        throw Exception(LastErrorText(u"Cannot name", u"a built-in account"));
     TWellKnownSid administrators(WinBuiltinAdministratorsSid);
     TWellKnownSid system(WinLocalSystemSid);
     TWellKnownSid users(WinBuiltinUsersSid);
@@ -73,6 +92,7 @@ TProgramFolderDescriptor::TProgramFolderDescriptor() {
         throw Exception(u"Cannot make the access rules of a program folder: " +
                         SysErrorMessage(code));
     if (!InitializeSecurityDescriptor(&FDescriptor, SECURITY_DESCRIPTOR_REVISION) ||
+        !SetSecurityDescriptorOwner(&FDescriptor, FOwner, FALSE) ||
         !SetSecurityDescriptorDacl(&FDescriptor, TRUE, FAcl, FALSE) ||
         !SetSecurityDescriptorControl(&FDescriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED)) {
         const std::u16string reason =
@@ -90,11 +110,15 @@ TFolderRules DescriptorRules(PSECURITY_DESCRIPTOR descriptor, std::u16string_vie
     TFolderRules rules;
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
-    BOOL present = FALSE, defaulted = FALSE;
+    BOOL present = FALSE, defaulted = FALSE, ownerDefaulted = FALSE;
     PACL dacl = nullptr;
+    PSID owner = nullptr;
     if (!GetSecurityDescriptorControl(descriptor, &control, &revision) ||
+        !GetSecurityDescriptorOwner(descriptor, &owner, &ownerDefaulted) ||
         !GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted))
         throw Exception(LastErrorText(u"Cannot read the access rules of", subject));
+    if (owner)
+        rules.Owner = SidText(owner);
     rules.Protected = (control & SE_DACL_PROTECTED) != 0;
     // No access list at all lets everyone in: it has no rules to list.
     if (!present || !dacl)
@@ -115,25 +139,42 @@ TFolderRules DescriptorRules(PSECURITY_DESCRIPTOR descriptor, std::u16string_vie
         rule.Inherited = (header->AceFlags & INHERITED_ACE) != 0;
         rule.PassedToContent = (header->AceFlags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE)) ==
                                (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE);
+        rule.InheritOnly = (header->AceFlags & INHERIT_ONLY_ACE) != 0;
         rules.Rules.push_back(rule);
     }
     return rules;
 }
 
+bool TWin32AccessControl::KeepsRules(std::u16string_view path) {
+    const std::u16string name(path);
+    wchar_t volume[MAX_PATH + 1] = {};
+    DWORD flags = 0;
+    if (!GetVolumePathNameW(W(name), volume, MAX_PATH) ||
+        !GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0))
+        throw Exception(LastErrorText(u"Cannot tell whether the volume keeps access rules:", name));
+    return (flags & FILE_PERSISTENT_ACLS) != 0;
+}
+
+bool TWin32AccessControl::CreateProgramFolder(std::u16string_view folder) {
+    TProgramFolderDescriptor descriptor;
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor.Get(), FALSE};
+    return CreateDirectoryW(W(std::u16string(folder)), &attributes);
+}
+
+// The owner first: as the owner the administrators may then replace the access list, which
+// the one who made the folder may have closed to them.
 void TWin32AccessControl::ApplyProgramFolderRules(std::u16string_view folder) {
     const std::u16string path(folder);
     TProgramFolderDescriptor descriptor;
-    // The call takes the access list and its protection apart.
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
-    GetSecurityDescriptorControl(descriptor.Get(), &control, &revision);
-    const SECURITY_INFORMATION information =
-        DACL_SECURITY_INFORMATION |
-        ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
-                                       : UNPROTECTED_DACL_SECURITY_INFORMATION);
-    const DWORD code =
-        SetNamedSecurityInfoW(const_cast<LPWSTR>(W(path)), SE_FILE_OBJECT, information, nullptr,
-                              nullptr, descriptor.Dacl(), nullptr);
+    EnableOwnershipRights();
+    DWORD code = SetNamedSecurityInfoW(const_cast<LPWSTR>(W(path)), SE_FILE_OBJECT,
+                                       OWNER_SECURITY_INFORMATION, descriptor.Owner(), nullptr,
+                                       nullptr, nullptr);
+    if (code != ERROR_SUCCESS)
+        throw Exception(FolderError(u"Cannot take over", path, code));
+    code = SetNamedSecurityInfoW(const_cast<LPWSTR>(W(path)), SE_FILE_OBJECT,
+                                 DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                 nullptr, nullptr, descriptor.Dacl(), nullptr);
     if (code != ERROR_SUCCESS)
         throw Exception(FolderError(u"Cannot set the access rules of", path, code));
 }
@@ -141,9 +182,9 @@ void TWin32AccessControl::ApplyProgramFolderRules(std::u16string_view folder) {
 TFolderRules TWin32AccessControl::FolderRules(std::u16string_view folder) {
     const std::u16string path(folder);
     TLocalMemory descriptor;
-    const DWORD code =
-        GetNamedSecurityInfoW(W(path), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                              nullptr, nullptr, descriptor.Out<void>());
+    const DWORD code = GetNamedSecurityInfoW(
+        W(path), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, nullptr,
+        nullptr, nullptr, nullptr, descriptor.Out<void>());
     if (code != ERROR_SUCCESS)
         throw Exception(FolderError(u"Cannot read the access rules of", path, code));
     return DescriptorRules(*descriptor.Out<void>(), path);

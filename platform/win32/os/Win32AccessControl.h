@@ -7,11 +7,13 @@
 
 class TWin32AccessControl : public IAccessControl {
 public:
+    bool KeepsRules(std::u16string_view path) override;
+    bool CreateProgramFolder(std::u16string_view folder) override;
     void ApplyProgramFolderRules(std::u16string_view folder) override;
     TFolderRules FolderRules(std::u16string_view folder) override;
 };
 
-// The security descriptor that ApplyProgramFolderRules gives a folder: the access list of a
+// The security descriptor of a program folder: owner Administrators and the access list of a
 // program folder, protected from the parent's rules.
 class TProgramFolderDescriptor {
 public:
@@ -22,12 +24,14 @@ public:
 
     PSECURITY_DESCRIPTOR Get() { return &FDescriptor; }
     PACL Dacl() const { return FAcl; }
+    PSID Owner() { return FOwner; }
 
 private:
     SECURITY_DESCRIPTOR FDescriptor{};
     PACL FAcl = nullptr;
+    BYTE FOwner[SECURITY_MAX_SID_SIZE] = {};
 };
 
-// The rules of a security descriptor's access list; raises an error with the subject's name
-// when it cannot be read.
+// The owner and the rules of a security descriptor's access list; raises an error with the
+// subject's name when they cannot be read.
 TFolderRules DescriptorRules(PSECURITY_DESCRIPTOR descriptor, std::u16string_view subject);

@@ -77,10 +77,10 @@ DWORD Attributes(std::u16string_view path) {
 }
 
 std::unique_ptr<TStream> Open(std::u16string_view path, DWORD access, DWORD share,
-                              DWORD disposition, std::u16string_view what) {
+                              DWORD disposition, std::u16string_view what,
+                              DWORD flags = FILE_ATTRIBUTE_NORMAL) {
     const std::u16string name(path);
-    HANDLE handle =
-        CreateFileW(W(name), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(W(name), access, share, nullptr, disposition, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw Exception(LastErrorText(what, name));
     return std::make_unique<THandleStream>(handle, name);
@@ -106,6 +106,13 @@ std::unique_ptr<TStream> TWin32FileSystem::Create(std::u16string_view path) {
     return Open(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, u"Cannot create file");
 }
 
+// CREATE_NEW fails on any entry of the name, a link included, and the reparse-point flag keeps a
+// link made in between from being followed.
+std::unique_ptr<TStream> TWin32FileSystem::CreateNew(std::u16string_view path) {
+    return Open(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW, u"Cannot create file",
+                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+}
+
 std::optional<std::uint32_t> TWin32FileSystem::FileAttributes(std::u16string_view path) {
     const DWORD a = Attributes(path);
     if (a == INVALID_FILE_ATTRIBUTES)
@@ -123,6 +130,20 @@ bool TWin32FileSystem::RemoveFolder(std::u16string_view path) {
 
 bool TWin32FileSystem::RemoveFile(std::u16string_view path) {
     return DeleteFileW(W(std::u16string(path)));
+}
+
+// A file open without shared deletion, or a program image that is mapped, refuses being opened
+// for deletion and writing with a sharing violation; a missing right is another refusal.
+bool TWin32FileSystem::FileInUse(std::u16string_view path) {
+    HANDLE handle = CreateFileW(W(std::u16string(path)), DELETE | FILE_WRITE_DATA,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return false;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
 bool TWin32FileSystem::CopyFileTo(std::u16string_view source, std::u16string_view target,

@@ -87,7 +87,7 @@ TEST_F(InstallFolderRules, AFolderThatCannotBeCreatedLeavesNoNewParentBehind) {
                                                       u" 不能创建！"));
     EXPECT_FALSE(std::filesystem::exists(Temp.HostPath() / "Have" / "Made"));
     EXPECT_TRUE(std::filesystem::is_directory(Temp.HostPath() / "Have"));
-    EXPECT_TRUE(AccessControl.Ruled.empty());
+    EXPECT_EQ(AccessControl.Created, std::vector<std::u16string>{T(u"Have\\Made")});
 }
 
 } // namespace
