@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "foundation/PartFile.h"
 #include "platform/port/FileSystem.h"
 
 #include <algorithm>
@@ -80,13 +81,11 @@ void TInstallLog::Write(std::u16string_view kind, std::u16string_view text) {
 }
 
 void TInstallLog::Save() const {
-    IFileSystem& files = Port<IFileSystem>();
-    const std::u16string fresh = FFileName + u".new";
-    SaveFileBytes(fresh, TBytes(FText.begin(), FText.end()));
-    if (files.FileExists(FFileName) && !files.RemoveFile(FFileName))
-        throw Exception(u"Cannot replace the log " + FFileName);
-    if (!files.MoveFileTo(fresh, FFileName))
-        throw Exception(u"Cannot write the log " + FFileName);
+    try {
+        SaveWholeFile(FFileName, TBytes(FText.begin(), FText.end()));
+    } catch (const Exception& e) {
+        throw Exception(u"Cannot write the log " + FFileName + u": " + e.Message());
+    }
 }
 
 void RunLog(std::u16string_view kind, std::u16string_view text) {

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Zlib.h"
+#include "foundation/PartFile.h"
 #include "platform/port/FileSystem.h"
 
 #include <cstring>
@@ -136,18 +137,19 @@ TBytes UnZipBytes(const TBytes& bytes, std::int32_t maxSize) {
 void UnZipStreamToFile(std::u16string_view fileName, TStream& container) {
     auto& files = Port<IFileSystem>();
     const std::u16string target(fileName);
-    const std::u16string part = target + u".part";
+    TPartFile part = CreatePartFile(target);
     try {
-        // The file is closed before a failure removes it.
-        auto file = files.Create(part);
-        UnZipStream(container, *file, ZIP_MAX_FILE_DATA_SIZE);
-        file->Close();
+        UnZipStream(container, *part.Stream, ZIP_MAX_FILE_DATA_SIZE);
+        part.Stream->Close();
     } catch (const Exception&) {
-        files.RemoveFile(part);
+        // The file is closed before a failure removes it.
+        part.Stream.reset();
+        files.RemoveFile(part.Name);
         throw;
     }
-    if (!files.ReplaceFileWith(target, part)) {
-        files.RemoveFile(part);
+    part.Stream.reset();
+    if (!files.ReplaceFileWith(target, part.Name)) {
+        files.RemoveFile(part.Name);
         throw Exception(u"Cannot replace file " + target);
     }
 }

@@ -7,6 +7,6 @@
 
 // The stored form of the password, trimmed first.
 std::u16string StoreComAccountPassword(std::u16string_view password);
-// The password of a stored value; a protected value this machine cannot read gives the empty
+// The password of a stored value; a protected value this account cannot read gives the empty
 // text, so that the user types the password again.
 std::u16string ReadComAccountPassword(std::u16string_view stored);

@@ -2,6 +2,7 @@
 // program, and every other way of closing the window is refused until one of them was pressed.
 #include "core/Text.h"
 #include "foundation/InstallLog.h"
+#include "foundation/PartFile.h"
 #include "foundation/unReg_File.h"
 #include "installer/unClientInstall.h"
 #include "integration/unServerSteps.h"
@@ -33,13 +34,7 @@ void TfrmClientInstall::SaveAgreement() {
     if (const auto doubled = path.find(u"\\\\"); doubled != path.npos)
         path.erase(doubled, 1);
     const std::string ansi = TextToAnsi(Memo1.Lines.Text());
-    const std::u16string fresh = path + u".new";
-    SaveFileBytes(fresh, TBytes(ansi.begin(), ansi.end()));
-    IFileSystem& files = Port<IFileSystem>();
-    if (files.FileExists(path) && !files.RemoveFile(path))
-        throw Exception(u"Cannot replace " + path);
-    if (!files.MoveFileTo(fresh, path))
-        throw Exception(u"Cannot write " + path);
+    SaveWholeFile(path, TBytes(ansi.begin(), ansi.end()));
 }
 
 void TfrmClientInstall::btnCancelClick() {

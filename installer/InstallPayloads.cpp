@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "foundation/InstallLog.h"
 #include "foundation/InstallRecord.h"
+#include "foundation/PartFile.h"
 #include "foundation/unFileAndDir.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unZipLib.h"
@@ -76,10 +77,9 @@ private:
 // was and no part behind.
 void WriteWholeFile(const std::u16string& target, TStream& source, bool unpack) {
     auto& files = Port<IFileSystem>();
-    const std::u16string part = target + u".part";
+    TPartFile part = Guard([&] { return CreatePartFile(target); });
     try {
-        const auto created = Guard([&] { return files.Create(part); });
-        TTargetStream file(*created);
+        TTargetStream file(*part.Stream);
         if (unpack) {
             UnZipStream(source, file, ZIP_MAX_FILE_DATA_SIZE);
         } else {
@@ -88,11 +88,13 @@ void WriteWholeFile(const std::u16string& target, TStream& source, bool unpack) 
         }
         file.Close();
     } catch (const Exception&) {
-        files.RemoveFile(part);
+        part.Stream.reset();
+        files.RemoveFile(part.Name);
         throw;
     }
-    if (!files.ReplaceFileWith(target, part)) {
-        files.RemoveFile(part);
+    part.Stream.reset();
+    if (!files.ReplaceFileWith(target, part.Name)) {
+        files.RemoveFile(part.Name);
         throw EWriteError(u"Cannot replace file " + target);
     }
 }

@@ -1,6 +1,7 @@
 // The settings file beside the program (SysSetup.ini, or its encoded form SysSetup2.ini) and
 // the product title it is applied with.
 #include "core/Errors.h"
+#include "core/ProfileText.h"
 #include "core/Text.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/unReg_File.h"
@@ -9,43 +10,29 @@
 #include "platform/port/FileSystem.h"
 #include "platform/port/ProfileFiles.h"
 
-namespace {
-
-// Removes the decoded settings file however reading it ends.
-class TDecodedSettings {
-public:
-    explicit TDecodedSettings(std::u16string file) : FFile(std::move(file)) {}
-    ~TDecodedSettings() {
-        if (!FFile.empty())
-            Port<IFileSystem>().RemoveFile(FFile);
-    }
-    TDecodedSettings(const TDecodedSettings&) = delete;
-    TDecodedSettings& operator=(const TDecodedSettings&) = delete;
-
-private:
-    std::u16string FFile;
-};
-
-} // namespace
+#include <optional>
 
 void TfrmClientInstall::LoadSetupIni() {
     IFileSystem& files = Port<IFileSystem>();
     const std::u16string ini = FStart.sProgramDir + std::u16string(sSettingsFileName);
     const std::u16string encoded = FStart.sProgramDir + std::u16string(sEncodedSettingsFileName);
-    const bool decode = !files.FileExists(ini) && files.FileExists(encoded);
-    const TDecodedSettings removal(decode ? ini : std::u16string());
-    if (decode) {
-        const std::string bytes = DecodeSettingsBytes(ReadSettingsFileBytes(encoded));
-        SaveFileBytes(ini, TBytes(bytes.begin(), bytes.end()));
+    // The encoded form is decoded in memory only: written out beside the program it would put
+    // the database password in the clear on the medium (a share, a download folder), and a
+    // medium that cannot be written would stop here.
+    std::optional<TProfileText> decoded;
+    if (!files.FileExists(ini)) {
+        if (!files.FileExists(encoded))
+            return;
+        decoded = TProfileText::FromBytes(DecodeSettingsBytes(ReadSettingsFileBytes(encoded)));
     }
-    if (!files.FileExists(ini))
-        return;
 
     IProfileFiles& profile = Port<IProfileFiles>();
-    const auto sections = profile.SectionNames(ini);
+    const auto sections = decoded ? decoded->SectionNames() : profile.SectionNames(ini);
     const std::u16string section = sections.empty() ? std::u16string() : sections.front();
     const auto value = [&](std::u16string_view key) {
-        return section.empty() ? std::u16string() : profile.ReadString(ini, section, key);
+        if (section.empty())
+            return std::u16string();
+        return decoded ? decoded->ReadString(section, key) : profile.ReadString(ini, section, key);
     };
     edDir.Text = value(u"DEFAULT_PATH");
     if (edDir.Text().empty())

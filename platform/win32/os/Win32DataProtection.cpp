@@ -23,13 +23,14 @@ TBytes Take(DATA_BLOB& blob) {
 
 } // namespace
 
+// Tied to the account that protects: the machine's scope would let every local user recover
+// the secret, as the registry values that hold it can be read by all.
 TBytes TWin32DataProtection::Protect(const TBytes& secret) {
     auto* const protect =
         SystemFunction<decltype(CryptProtectData)>(L"crypt32.dll", "CryptProtectData");
     DATA_BLOB in = Blob(secret);
     DATA_BLOB out{};
-    if (!protect || !protect(&in, L"", nullptr, nullptr, nullptr,
-                             CRYPTPROTECT_LOCAL_MACHINE | CRYPTPROTECT_UI_FORBIDDEN, &out))
+    if (!protect || !protect(&in, L"", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
         throw Exception(LastErrorText(u"Cannot protect", u"the secret"));
     return Take(out);
 }

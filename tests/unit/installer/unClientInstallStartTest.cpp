@@ -1,9 +1,41 @@
 #include "core/Base64.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/unReg_File.h"
+#include "tests/support/ForwardingFileSystem.h"
 #include "tests/support/WizardFixture.h"
 
 namespace {
+
+// A medium that cannot be written (a disc, a read-only share): nothing can be created, changed
+// or removed in the program's folder.
+class TReadOnlyMedium : public TForwardingFileSystem {
+public:
+    TReadOnlyMedium(IFileSystem& files, std::u16string folder)
+        : TForwardingFileSystem(files), FFolder(std::move(folder)) {}
+    std::unique_ptr<TStream> Create(std::u16string_view path) override {
+        Refuse(path);
+        return FFiles.Create(path);
+    }
+    std::unique_ptr<TStream> CreateNew(std::u16string_view path) override {
+        Refuse(path);
+        return FFiles.CreateNew(path);
+    }
+    bool RemoveFile(std::u16string_view path) override {
+        return !OnMedium(path) && FFiles.RemoveFile(path);
+    }
+    std::vector<std::u16string> Written;
+
+private:
+    std::u16string FFolder;
+    bool OnMedium(std::u16string_view path) const { return path.starts_with(FFolder); }
+    void Refuse(std::u16string_view path) {
+        if (OnMedium(path)) {
+            Written.emplace_back(path);
+            throw Exception(u"Cannot create file " + std::u16string(path) +
+                            u": the medium is write-protected.");
+        }
+    }
+};
 
 using WizardStart = TWizardTest;
 
@@ -136,6 +168,23 @@ TEST_F(WizardStart, TheEncodedSettingsFileIsUsedOnlyWithoutThePlainOneAndLeavesN
     EXPECT_EQ(ShownWizard()->edDBName.Text, u"PLAIN");
     EXPECT_TRUE(std::filesystem::exists(BinPath("SysSetup.ini")));
     EXPECT_TRUE(std::filesystem::exists(BinPath("SysSetup2.ini")));
+}
+
+TEST_F(WizardStart, TheEncodedSettingsApplyFromAMediumThatCannotBeWritten) {
+    const std::string plain =
+        TextToAnsi(u"[Setup]\r\nDEFAULT_DB=FROMCODE\r\nDEFAULT_SA_PW=s3cret\r\n");
+    WriteBin("SysSetup2.ini", EncodeSettingsBytes(plain));
+    Registry.Set(TRegRoot::CurrentUser, u"SoftWare\\Velkor", u"PCPart", u"D:\\Old\\PC");
+    TReadOnlyMedium medium(Temp.Files(), Start.sProgramDir);
+    TPortBinding<IFileSystem> binding(medium);
+    const auto wizard = ShownWizard();
+    EXPECT_EQ(wizard->edDBName.Text, u"FROMCODE");
+    EXPECT_EQ(wizard->edDBUserPW.Text, u"s3cret");
+    // Showing the window went on past the settings: the reinstall was found.
+    EXPECT_TRUE(wizard->rabInstall.Visible);
+    EXPECT_EQ(wizard->edDir.Text, u"D:\\Old\\PC");
+    EXPECT_TRUE(medium.Written.empty());
+    EXPECT_TRUE(Boxes.Shown().empty());
 }
 
 TEST_F(WizardStart, AnEncodedFileThatDoesNotDecodeCountsAsKeysMissing) {
