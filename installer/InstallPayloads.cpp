@@ -169,7 +169,9 @@ void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name
         throw EAbort();
     const std::u16string shared = folder + u"\\" + name;
     const bool zint = UpperCase(name) == u"ZINT.DLL";
-    const bool trusted = state != TFolderState::TakenOver;
+    if (state == TFolderState::TakenOver)
+        wizard.bSharedFolderTakenOver = true;
+    const bool trusted = !wizard.bSharedFolderTakenOver;
     if (files.FileExists(shared) && trusted) {
         if (zint)
             files.RemoveFile(target);

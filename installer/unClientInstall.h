@@ -103,6 +103,8 @@ public:
     std::u16string sCaption_Client;
     std::u16string sCaption_Agent;
     bool bIsExcel2013_x64 = false;
+    // The shared driver folder was taken over in this run: nothing found in it is trusted.
+    bool bSharedFolderTakenOver = false;
     // The branding file was missing or damaged: the program ends before it changes anything.
     bool bBrandingFailed = false;
     // The answers of an unattended run, which fill the page fields (none: the user fills them).

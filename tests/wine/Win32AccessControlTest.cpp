@@ -15,11 +15,13 @@
 
 // Rules as a failing check shows them.
 void PrintTo(const TFolderRules& rules, std::ostream* out) {
-    *out << (rules.Protected ? "protected" : "inheriting");
+    *out << "owner " << TextToUtf8(rules.Owner) << "; "
+         << (rules.Protected ? "protected" : "inheriting");
     for (const auto& rule : rules.Rules)
         *out << "; " << TextToUtf8(rule.Sid) << (rule.Allows ? " allow 0x" : " deny 0x") << std::hex
              << rule.Rights << std::dec << (rule.Inherited ? " inherited" : "")
-             << (rule.PassedToContent ? " passed on" : "");
+             << (rule.PassedToContent ? " passed on" : "")
+             << (rule.InheritOnly ? " inherit only" : "");
 }
 
 namespace {
@@ -64,6 +66,24 @@ TEST_F(Win32AccessControl, AFreshFolderGetsTheRulesOfAProgramFolder) {
     EXPECT_EQ(after, ProgramFolderRules());
     // Applying again changes nothing.
     Access.ApplyProgramFolderRules(folder);
+    EXPECT_EQ(Access.FolderRules(folder), ProgramFolderRules());
+}
+
+// What the checks of program folders rely on: the adapter says a volume keeps rules only where
+// rules that are set are kept.
+TEST_F(Win32AccessControl, AVolumeKeepsRulesExactlyWhenRulesSetAreKept) {
+    EXPECT_EQ(Access.KeepsRules(Temp.Path()), KeepsAccessLists());
+    EXPECT_FALSE(Access.FolderRules(Temp.Path()).Owner.empty());
+}
+
+TEST_F(Win32AccessControl, AProgramFolderIsCreatedWithItsOwnerAndRulesInOneStep) {
+    const std::u16string folder = Temp / u"新";
+    EXPECT_TRUE(Access.CreateProgramFolder(folder));
+    EXPECT_TRUE(Temp.Files().DirectoryExists(folder));
+    EXPECT_FALSE(Access.CreateProgramFolder(folder));
+    EXPECT_FALSE(Access.CreateProgramFolder(Temp / u"missing\\PC"));
+    if (!Access.KeepsRules(folder))
+        GTEST_SKIP() << "this system keeps no access lists of files";
     EXPECT_EQ(Access.FolderRules(folder), ProgramFolderRules());
 }
 

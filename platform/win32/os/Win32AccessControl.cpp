@@ -9,6 +9,8 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <string>
+
 namespace {
 
 // Memory the security functions allocate, freed at the end.
@@ -145,6 +147,46 @@ TFolderRules DescriptorRules(PSECURITY_DESCRIPTOR descriptor, std::u16string_vie
     return rules;
 }
 
+namespace {
+
+// Whether a protected access list given to a new folder is there when it is read again. A
+// system that only plays Windows (Wine) claims access rules for its volumes but keeps none: it
+// answers with rules made from the Unix file mode. Asked once, with a folder of its own in the
+// temporary folder, which goes again.
+bool SystemKeepsRules() {
+    static const bool keeps = [] {
+        wchar_t temp[MAX_PATH + 1] = {};
+        if (!GetTempPathW(MAX_PATH, temp))
+            return true;
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                L"D:P(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)", SDDL_REVISION_1, &descriptor, nullptr))
+            return true;
+        SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+        std::wstring probe;
+        bool made = false;
+        for (unsigned attempt = 0; attempt < 16 && !made; ++attempt) {
+            probe = std::wstring(temp) + L"acl-probe-" + std::to_wstring(GetCurrentProcessId()) +
+                    L"-" + std::to_wstring(GetTickCount()) + L"-" + std::to_wstring(attempt);
+            made = CreateDirectoryW(probe.c_str(), &attributes);
+        }
+        LocalFree(descriptor);
+        if (!made)
+            return true;
+        bool kept = false;
+        try {
+            kept = TWin32AccessControl().FolderRules(FromW(probe.c_str())).Protected;
+        } catch (const Exception&) {
+            kept = false;
+        }
+        RemoveDirectoryW(probe.c_str());
+        return kept;
+    }();
+    return keeps;
+}
+
+} // namespace
+
 bool TWin32AccessControl::KeepsRules(std::u16string_view path) {
     const std::u16string name(path);
     wchar_t volume[MAX_PATH + 1] = {};
@@ -152,7 +194,7 @@ bool TWin32AccessControl::KeepsRules(std::u16string_view path) {
     if (!GetVolumePathNameW(W(name), volume, MAX_PATH) ||
         !GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0))
         throw Exception(LastErrorText(u"Cannot tell whether the volume keeps access rules:", name));
-    return (flags & FILE_PERSISTENT_ACLS) != 0;
+    return (flags & FILE_PERSISTENT_ACLS) != 0 && SystemKeepsRules();
 }
 
 bool TWin32AccessControl::CreateProgramFolder(std::u16string_view folder) {

@@ -111,6 +111,25 @@ TEST_F(InstallRecording, ADriverFoundInTheSharedFolderIsNotTheInstallations) {
     EXPECT_TRUE(Temp.Files().FileExists(Shared + u"\\celldrv2.dll"));
 }
 
+// Another user made the shared folder first and put a library of that name in it: the folder
+// becomes the administrators' own and the library found there is not the one loaded.
+TEST_F(InstallRecording, ADriverFoundInASharedFolderOthersCouldChangeIsReplaced) {
+    Temp.Files().CreateFolder(Shared);
+    SaveFileBytes(Shared + u"\\celldrv2.dll", Bytes("planted"));
+    SaveFileBytes(Shared + u"\\zint.dll", Bytes("planted"));
+    TFolderRules userOwned = TFakeAccessControl::AdministratorsOnly();
+    userOwned.Owner = u"S-1-5-21-1004336348-1177238915-682003330-1001";
+    AccessControl.Set(Shared, userOwned);
+
+    InstallPayloads(*Form, Folder);
+    EXPECT_EQ(AccessControl.TakenOver, std::vector<std::u16string>{Shared});
+    EXPECT_EQ(LoadFileBytes(Shared + u"\\celldrv2.dll"), Bytes("driver"));
+    EXPECT_EQ(LoadFileBytes(Shared + u"\\zint.dll"), Bytes("zint"));
+    // They stay another program's to remove.
+    const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
+    EXPECT_FALSE(record.Contains({TRecordKind::File, {Shared + u"\\celldrv2.dll"}}));
+}
+
 TEST_F(InstallRecording, OnlyTheAddInSettingsTheInstallationMadeAreRecorded) {
     Registry.Set(HKCU, Options16, u"OPEN", std::u16string(u"\"C:\\Other\\Tool.xla\""));
     Registry.Set(HKCU, Validation, u"EnableOnLoad", std::uint32_t{1});

@@ -168,3 +168,50 @@ TEST_F(FileSystem, AWriteTheDiskCannotTakeRaisesAnError) {
             << TextToUtf8(e.Message());
     }
 }
+
+TEST_F(FileSystem, CreateNewRefusesWhateverIsThereAlready) {
+    auto created = Files.CreateNew(Temp / u"new.part");
+    created->Write("abc", 3);
+    created->Close();
+    EXPECT_EQ(Read(u"new.part"), "abc");
+    Files.CreateFolder(Temp / u"folder");
+    for (const auto name : {u"new.part", u"folder"}) {
+        SCOPED_TRACE(TextToUtf8(name));
+        EXPECT_THROW(Files.CreateNew(Temp / name), Exception);
+    }
+    EXPECT_EQ(Read(u"new.part"), "abc");
+}
+
+// A link someone put in the way is neither followed nor taken for what it points to.
+TEST_F(FileSystem, LinksAreReparsePointsAndNothingIsCreatedThroughThem) {
+    std::error_code error;
+    fs::create_directory(Host(u"target"));
+    fs::create_directory_symlink(Host(u"target"), Host(u"folder-link"), error);
+    if (!error)
+        fs::create_symlink(Host(u"target-file"), Host(u"file-link"), error);
+    if (error)
+        GTEST_SKIP() << "this system cannot make links: " << error.message();
+    EXPECT_EQ(*Files.FileAttributes(Temp / u"folder-link") & (faReparsePoint | faDirectory),
+              faReparsePoint | faDirectory);
+    EXPECT_TRUE(*Files.FileAttributes(Temp / u"file-link") & faReparsePoint);
+    EXPECT_FALSE(*Files.FileAttributes(Temp / u"target") & faReparsePoint);
+    EXPECT_THROW(Files.CreateNew(Temp / u"file-link"), Exception);
+    EXPECT_FALSE(fs::exists(Host(u"target-file")));
+}
+
+// Whether a file is in use answers exactly whether its removal is refused for that reason: a
+// read-only file is refused but not in use.
+TEST_F(FileSystem, AFileIsInUseWhileARunningProgramHoldsItOpen) {
+    Write(u"plain.dll", "x");
+    Write(u"locked.dll", "x");
+    SetReadOnly(u"locked.dll", true);
+    EXPECT_FALSE(Files.FileInUse(Temp / u"plain.dll"));
+    EXPECT_FALSE(Files.FileInUse(Temp / u"locked.dll"));
+    EXPECT_FALSE(Files.FileInUse(Temp / u"missing.dll"));
+    SetReadOnly(u"locked.dll", false);
+
+    auto open = Files.Create(Temp / u"open.dll");
+    const bool inUse = Files.FileInUse(Temp / u"open.dll");
+    EXPECT_EQ(inUse, !Files.RemoveFile(Temp / u"open.dll"));
+    open.reset();
+}
