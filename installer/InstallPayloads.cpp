@@ -259,7 +259,8 @@ bool IsWin2003SP2() {
 
 void RemoveBatchmill(std::u16string_view folder) {
     try {
-        RunAndWait(u"net", u" stop WinBatchmill", SW_HIDE);
+        // By its full path: a bare name would be looked up in the current folder and the PATH.
+        RunAndWait(GetSystemDir() + u"net.exe", u" stop WinBatchmill", SW_HIDE);
     } catch (const Exception&) {
     }
     try {

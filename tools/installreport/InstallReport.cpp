@@ -12,6 +12,7 @@
 // first line of the password file; server, user and database default to the values the
 // installation recorded (HKLM DBSvr, User, DB).
 #include "core/Text.h"
+#include "database/unDB.h"
 #include "foundation/unReg_File.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "platform/bind/PlatformPorts.h"
@@ -349,7 +350,8 @@ void ReportDatabase(const TDatabaseFacts& facts) {
     int column = 0;
     for (const TDataRow& row : tables.Packet.Rows) {
         const std::u16string table = ValueToText(row.at(0));
-        const TQueryResult count = connection->Query(u"SELECT COUNT(*) FROM [" + table + u"]");
+        const TQueryResult count =
+            connection->Query(u"SELECT COUNT(*) FROM " + QuotedDbName(table));
         std::u16string cell = Padded(ValueToText(count.Packet.Rows.at(0).at(0)), 7) + u" " + table;
         if (++column % 3 == 0) {
             Print(u" " + line + cell);

@@ -180,6 +180,35 @@ TEST_F(DataModule, NamesAndPasswordsWithQuotesAndSeparatorsInjectNothing) {
     EXPECT_EQ(Boxes.Shown().size(), 1u);
 }
 
+TEST(QuotedDbName, DoublesEveryClosingBracketInside) {
+    struct {
+        std::u16string name, quoted;
+    } cases[] = {
+        {u"tPlain", u"[tPlain]"},   {u"", u"[]"},
+        {u"a]b", u"[a]]b]"},        {u"]]", u"[]]]]]"},
+        {u"[x]", u"[[x]]]"},        {u"t] Drop Table [v", u"[t]] Drop Table [v]"},
+        {u"表 'x\"", u"[表 'x\"]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotedDbName(c.name), c.quoted) << TextToUtf8(c.name);
+}
+
+TEST_F(DataModule, TablesWithClosingBracketsInTheirNamesAreCountedByTheirQuotedName) {
+    NewDatabase();
+    TDM dm;
+    ASSERT_TRUE(dm.ConnectToDB(u".", u"ZORVATEKDB", User, Password, true, false, false, false));
+    dm.ExecSQL(u"Create Table v (i int)");
+    for (const std::u16string name : {u"a]b", u"v] Drop Table [v", u"]"}) {
+        dm.ExecSQL(u"Create Table " + QuotedDbName(name) + u" (i int)\r\nInsert Into " +
+                   QuotedDbName(name) + u" Values(1)");
+        const TDataPacket count =
+            std::get<TDataPacket>(dm.GetData(u"Select Count(*) From " + QuotedDbName(name)));
+        ASSERT_EQ(count.Rows.size(), 1u) << TextToUtf8(name);
+        EXPECT_EQ(count.Rows[0][0], TFieldValue{std::int64_t{1}}) << TextToUtf8(name);
+    }
+    EXPECT_TRUE(std::get<TDataPacket>(dm.GetData(u"Select * From v")).Rows.empty());
+}
+
 TEST_F(DataModule, GetSQLVerGivesTheVersionAfterServer) {
     TDM dm;
     ASSERT_TRUE(dm.ConnectToSvr(u".", User, Password, false, false));

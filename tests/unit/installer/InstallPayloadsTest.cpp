@@ -278,7 +278,8 @@ TEST_F(InstallPayloadsTest, OnlyWindowsServer2003WithServicePack2StopsTheOldBatc
     };
     Registry.Set(TRegRoot::LocalMachine, u"SYSTEM\\ControlSet001\\Services\\WinBatchmill",
                  u"ImagePath", u"Batchmill.exe");
-    Shell.Startable = {u"net", Folder + u"\\Batchmill.exe"};
+    const std::u16string net = u"C:\\Windows\\system32\\net.exe";
+    Shell.Startable = {net, Folder + u"\\Batchmill.exe"};
     for (const auto& c : cases) {
         Shell.Version = c.version;
         Shell.Starts.clear();
@@ -288,8 +289,8 @@ TEST_F(InstallPayloadsTest, OnlyWindowsServer2003WithServicePack2StopsTheOldBatc
         for (const auto& start : Shell.Starts)
             if (start.Waited)
                 waited.push_back(start.File + start.Parameters);
-        const std::vector<std::u16string> batchmill{
-            u"net stop WinBatchmill", Folder + u"\\Batchmill.exe -UnInstall -silent"};
+        const std::vector<std::u16string> batchmill{net + u" stop WinBatchmill",
+                                                    Folder + u"\\Batchmill.exe -UnInstall -silent"};
         EXPECT_EQ(waited, c.batchmill ? batchmill : std::vector<std::u16string>{});
     }
     Shell.Version.reset();

@@ -1,0 +1,27 @@
+# velkor_add_manifest(target LEVEL asInvoker|requireAdministrator WINDOWS|NOWINDOWS): embeds the
+# application manifest of its kind (README.md beside this file) into the program target, through
+# a resource script of its own beside the program's other resources.
+set(VELKOR_MANIFEST_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(velkor_add_manifest target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS;NOWINDOWS" "LEVEL" "")
+    if(NOT arg_LEVEL MATCHES "^(asInvoker|requireAdministrator)$")
+        message(FATAL_ERROR "velkor_add_manifest(${target}): LEVEL asInvoker or requireAdministrator")
+    endif()
+    if(arg_WINDOWS STREQUAL arg_NOWINDOWS)
+        message(FATAL_ERROR "velkor_add_manifest(${target}): WINDOWS or NOWINDOWS, one of them")
+    endif()
+    if(arg_WINDOWS)
+        set(template ${VELKOR_MANIFEST_DIR}/Windowed.manifest.in)
+    else()
+        set(template ${VELKOR_MANIFEST_DIR}/Windowless.manifest.in)
+    endif()
+    set(level ${arg_LEVEL})
+    set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest.rc)
+    configure_file(${template} ${manifest} @ONLY)
+    configure_file(${VELKOR_MANIFEST_DIR}/Manifest.rc.in ${script} @ONLY)
+    # The resource compiler does not tell CMake which files a script reads.
+    set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${manifest})
+    target_sources(${target} PRIVATE ${script})
+endfunction()

@@ -1,0 +1,347 @@
+#!/usr/bin/env python3
+"""Checks the application manifest embedded in every Windows program of a build.
+
+Usage: manifest_test.py PROGRAM...   the programs of one Windows build (exit 1 when a check fails)
+
+Each program must hold exactly one manifest, resource 1 of type RT_MANIFEST, that is well-formed
+XML and declares: the execution level of the table below with uiAccess="false", the five
+supported systems, the Common Controls 6 dependency exactly when the program shows windows, and
+no DPI awareness (the forms are drawn at 96 DPI and left to the system to scale). Wine does not
+stop a program for its execution level, so this is where a wrong or missing one shows.
+
+The resources are read with the small PE reader below; every read is bounded by the file's size,
+so a damaged program fails the test instead of hanging it.
+"""
+import struct
+import sys
+import unittest
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+RT_MANIFEST = 24
+MACHINES = {0x8664: "x64", 0x14C: "x32"}
+BOTH = {"x64", "x32"}
+ADMIN, INVOKER = "requireAdministrator", "asInvoker"
+
+# File name: (execution level, shows windows, builds that make it).
+PROGRAMS = {
+    "Hexamoor_x64.exe": (ADMIN, True, {"x64"}),
+    "Hexamoor_x32.exe": (ADMIN, True, {"x32"}),
+    "Lanmore.exe": (ADMIN, True, {"x32"}),
+    "UnInstall_ZORVATEK.exe": (ADMIN, True, BOTH),
+    "Deskpad.exe": (INVOKER, True, BOTH),
+    "ZORVATEKAgent.exe": (INVOKER, True, BOTH),
+    "Hostpanel.exe": (INVOKER, True, BOTH),
+    "HostpanelSvc_ToDo.exe": (INVOKER, False, BOTH),
+    "HostpanelSvc_Backup.exe": (INVOKER, False, BOTH),
+    "installreport.exe": (INVOKER, False, BOTH),
+    "hexkit.exe": (INVOKER, False, BOTH),
+}
+
+SUPPORTED_OS = {
+    "{e2011457-1546-43c5-a5fe-008deee3d3f0}",  # Vista
+    "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  # 7
+    "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  # 8
+    "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  # 8.1
+    "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  # 10 and 11
+}
+COMMON_CONTROLS = {
+    "type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
+    "processorArchitecture": "*", "publicKeyToken": "6595b64144ccf1df",
+}
+ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
+ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
+COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
+
+
+class Bad(Exception):
+    pass
+
+
+def field(data, at, form):
+    if at < 0 or at + struct.calcsize(form) > len(data):
+        raise Bad(f"read past the end at {at}")
+    return struct.unpack_from(form, data, at)[0]
+
+
+def u16(data, at):
+    return field(data, at, "<H")
+
+
+def u32(data, at):
+    return field(data, at, "<I")
+
+
+def machine_of(image):
+    if image[:2] != b"MZ":
+        raise Bad("not a PE image (no MZ)")
+    pe = u32(image, 0x3C)
+    if image[pe:pe + 4] != b"PE\0\0":
+        raise Bad("not a PE image (no PE signature)")
+    return pe, u16(image, pe + 4)
+
+
+def resource_entries(image):
+    """[(type, name, language, bytes)] of every resource; a numeric type or name is an int."""
+    pe, _ = machine_of(image)
+    sections_count, optional_size = u16(image, pe + 6), u16(image, pe + 20)
+    optional = pe + 24
+    directories = optional + {0x10B: 96, 0x20B: 112}.get(u16(image, optional), -optional)
+    if directories < optional:
+        raise Bad("unknown optional header")
+    root_rva = u32(image, directories + 2 * 8)
+    if root_rva == 0:
+        return []
+    sections = []
+    for i in range(min(sections_count, 96)):
+        at = optional + optional_size + 40 * i
+        sections.append((u32(image, at + 12), max(u32(image, at + 8), u32(image, at + 16)),
+                         u32(image, at + 20)))  # virtual address, size, file offset
+
+    def offset(rva):
+        for address, size, raw in sections:
+            if address <= rva < address + size:
+                return raw + rva - address
+        raise Bad(f"address {rva:#x} in no section")
+
+    root = offset(root_rva)
+
+    def entries(directory):
+        count = u16(image, directory + 12) + u16(image, directory + 14)
+        if count > 4096:
+            raise Bad("resource directory too large")
+        for i in range(count):
+            at = directory + 16 + 8 * i
+            yield u32(image, at), u32(image, at + 4)
+
+    def identifier(value):
+        if not value & 0x80000000:
+            return value
+        at = root + (value & 0x7FFFFFFF)
+        length = u16(image, at)
+        text = image[at + 2:at + 2 + 2 * length]
+        if len(text) != 2 * length:
+            raise Bad("resource name past the end")
+        return text.decode("utf-16-le")
+
+    def subdirectory(value, what):
+        if not value & 0x80000000:
+            raise Bad(f"resource {what} without a directory")
+        return root + (value & 0x7FFFFFFF)
+
+    found = []
+    for kind, kind_dir in entries(root):
+        for name, name_dir in entries(subdirectory(kind_dir, "type")):
+            for language, leaf in entries(subdirectory(name_dir, "name")):
+                if leaf & 0x80000000:
+                    raise Bad("resource language with a directory")
+                at, size = offset(u32(image, root + leaf)), u32(image, root + leaf + 4)
+                if at + size > len(image):
+                    raise Bad("resource data past the end")
+                found.append((identifier(kind), identifier(name), language, image[at:at + size]))
+    return found
+
+
+def manifest_in(entries):
+    """The one manifest among resource entries."""
+    manifests = [(name, data) for kind, name, _, data in entries if kind == RT_MANIFEST]
+    if not manifests:
+        raise Bad("no manifest (no RT_MANIFEST resource)")
+    if [name for name, _ in manifests] != [1]:
+        raise Bad(f"manifest resources {[name for name, _ in manifests]}, expected one, 1")
+    return manifests[0][1]
+
+
+def local_name(tag):
+    return tag.rpartition("}")[2]
+
+
+def check_manifest(text, level, windows):
+    """Raises Bad naming the first way the manifest text differs from what is expected."""
+    try:
+        root = ElementTree.fromstring(text)
+    except ElementTree.ParseError as error:
+        raise Bad(f"not well-formed XML: {error}") from None
+    if root.tag != ASM_V1 + "assembly" or root.get("manifestVersion") != "1.0":
+        raise Bad(f"root {root.tag} is not an assembly of manifest version 1.0")
+
+    levels = root.findall(f"{ASM_V3}trustInfo/{ASM_V3}security/{ASM_V3}requestedPrivileges/"
+                          f"{ASM_V3}requestedExecutionLevel")
+    if len(levels) != 1:
+        raise Bad(f"{len(levels)} requestedExecutionLevel elements, expected one")
+    if levels[0].get("level") != level:
+        raise Bad(f"execution level {levels[0].get('level')}, expected {level}")
+    if levels[0].get("uiAccess") != "false":
+        raise Bad(f"uiAccess {levels[0].get('uiAccess')}, expected false")
+
+    systems = [os.get("Id") for os in
+               root.findall(f"{COMPATIBILITY}compatibility/{COMPATIBILITY}application/"
+                            f"{COMPATIBILITY}supportedOS")]
+    if sorted(systems) != sorted(SUPPORTED_OS):
+        raise Bad(f"supported systems {sorted(systems)}, expected {sorted(SUPPORTED_OS)}")
+
+    dependencies = [identity.attrib for identity in
+                    root.findall(f"{ASM_V1}dependency/{ASM_V1}dependentAssembly/"
+                                 f"{ASM_V1}assemblyIdentity")]
+    controls = [d for d in dependencies if d.get("name") == COMMON_CONTROLS["name"]]
+    if not windows and controls:
+        raise Bad("a program without windows depends on the common controls")
+    if windows:
+        if len(controls) != 1:
+            raise Bad(f"{len(controls)} common controls dependencies, expected one")
+        differing = {key: controls[0].get(key) for key, value in COMMON_CONTROLS.items()
+                     if controls[0].get(key) != value}
+        if differing:
+            raise Bad(f"common controls dependency differs in {differing}")
+
+    aware = [local_name(e.tag) for e in root.iter()
+             if local_name(e.tag) in ("dpiAware", "dpiAwareness")]
+    if aware:
+        raise Bad(f"declares {aware}: the forms are not drawn for other DPI")
+
+
+def check_program(path, image, level, windows):
+    try:
+        check_manifest(manifest_in(resource_entries(image)), level, windows)
+    except Bad as error:
+        raise Bad(f"{path.name}: {error}") from None
+
+
+class Programs(unittest.TestCase):
+    paths = []
+
+    def test_each_program_of_the_build_has_its_manifest(self):
+        builds = set()
+        for path in self.paths:
+            with self.subTest(program=path.name):
+                self.assertIn(path.name, PROGRAMS, "a program without an expected manifest")
+                level, windows, _ = PROGRAMS[path.name]
+                image = path.read_bytes()
+                builds.add(MACHINES.get(machine_of(image)[1]))
+                check_program(path, image, level, windows)
+        self.assertEqual(len(builds), 1, f"programs of several builds or none: {builds}")
+        build = builds.pop()
+        expected = {name for name, (_, _, made_in) in PROGRAMS.items() if build in made_in}
+        self.assertEqual(sorted(expected - {path.name for path in self.paths}), [],
+                         f"programs of the {build} build not checked")
+
+
+# A good manifest of each kind, and the changes each check must notice.
+GOOD = """<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
+  <trustInfo xmlns="urn:schemas-microsoft-com:asm.v3"><security><requestedPrivileges>
+    <requestedExecutionLevel level="asInvoker" uiAccess="false"/>
+  </requestedPrivileges></security></trustInfo>
+  <compatibility xmlns="urn:schemas-microsoft-com:compatibility.v1"><application>
+    <supportedOS Id="{e2011457-1546-43c5-a5fe-008deee3d3f0}"/>
+    <supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>
+    <supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"/>
+    <supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>
+    <supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>
+  </application></compatibility>
+  <dependency><dependentAssembly>
+    <assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls" version="6.0.0.0"
+        processorArchitecture="*" publicKeyToken="6595b64144ccf1df" language="*"/>
+  </dependentAssembly></dependency>
+</assembly>"""
+WINDOWLESS = GOOD[:GOOD.index("  <dependency>")] + "</assembly>"
+
+
+class Checks(unittest.TestCase):
+    def test_the_good_manifests_pass(self):
+        check_manifest(GOOD, INVOKER, True)
+        check_manifest(WINDOWLESS, INVOKER, False)
+
+    def test_each_fault_is_found(self):
+        cases = [
+            ("not closed", GOOD[:-3], True, "not well-formed"),
+            ("another root", GOOD.replace("<assembly ", "<assemblies ").replace(
+                "</assembly>", "</assemblies>"), True, "root"),
+            ("wrong level", GOOD.replace(INVOKER, ADMIN), True, "execution level"),
+            ("highest available", GOOD.replace(INVOKER, "highestAvailable"), True,
+             "execution level"),
+            ("no level", GOOD.replace(' level="asInvoker"', ""), True, "execution level"),
+            ("trust in another namespace", GOOD.replace("asm.v3", "asm.v9"), True,
+             "0 requestedExecutionLevel"),
+            ("ui access", GOOD.replace('uiAccess="false"', 'uiAccess="true"'), True,
+             "uiAccess"),
+            ("no ui access", GOOD.replace(' uiAccess="false"', ""), True, "uiAccess"),
+            ("a system missing", GOOD.replace(
+                '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>', ""), True,
+             "supported systems"),
+            ("a system mistyped", GOOD.replace("35138b9a", "35138b9b"), True,
+             "supported systems"),
+            ("no compatibility", GOOD.replace("compatibility.v1", "compatibility.v2"), True,
+             "supported systems"),
+            ("no common controls", WINDOWLESS, True, "0 common controls"),
+            ("common controls 5", GOOD.replace('version="6.0.0.0"', 'version="5.82.0.0"'), True,
+             "version"),
+            ("another key", GOOD.replace("6595b64144ccf1df", "0000000000000000"), True,
+             "publicKeyToken"),
+            ("one architecture", GOOD.replace('processorArchitecture="*"',
+                                              'processorArchitecture="x86"'), True,
+             "processorArchitecture"),
+            ("controls without windows", GOOD, False, "without windows"),
+            ("dpi aware", GOOD.replace(
+                "</assembly>", '<application xmlns="urn:schemas-microsoft-com:asm.v3">'
+                '<windowsSettings><dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/'
+                'WindowsSettings">true</dpiAware></windowsSettings></application></assembly>'),
+             True, "dpiAware"),
+        ]
+        for what, text, windows, message in cases:
+            with self.subTest(what):
+                with self.assertRaises(Bad) as raised:
+                    check_manifest(text, INVOKER, windows)
+                self.assertIn(message, str(raised.exception))
+
+    def test_a_manifest_other_than_one_resource_1_is_refused(self):
+        cases = [
+            ("none", [(3, 1, 1033, b"icon")], "no manifest"),
+            ("another id", [(RT_MANIFEST, 2, 1033, GOOD)], "[2]"),
+            ("a name", [(RT_MANIFEST, "APP", 1033, GOOD)], "['APP']"),
+            ("two languages", [(RT_MANIFEST, 1, 1033, GOOD), (RT_MANIFEST, 1, 2052, GOOD)],
+             "[1, 1]"),
+            ("two ids", [(RT_MANIFEST, 1, 1033, GOOD), (RT_MANIFEST, 2, 1033, GOOD)], "[1, 2]"),
+        ]
+        for what, entries, message in cases:
+            with self.subTest(what):
+                with self.assertRaises(Bad) as raised:
+                    manifest_in(entries)
+                self.assertIn(message, str(raised.exception))
+
+    def test_a_built_program_with_a_lowered_level_or_without_resources_fails(self):
+        path = next((p for p in Programs.paths if PROGRAMS.get(p.name, ("",))[0] == ADMIN), None)
+        if path is None:
+            self.skipTest("no program of the build that requires the administrator")
+        image = path.read_bytes()
+        check_program(path, image, ADMIN, True)
+        level = b'level="requireAdministrator"'
+        at = image.find(level)
+        self.assertGreater(at, 0)
+        # Of the same length, padded with blanks (which XML allows between attributes).
+        lowered = image[:at] + b'level="asInvoker"'.ljust(len(level)) + image[at + len(level):]
+        with self.assertRaisesRegex(Bad, "execution level asInvoker, expected"):
+            check_program(path, lowered, ADMIN, True)
+        with self.assertRaisesRegex(Bad, "no manifest"):
+            check_program(path, without_resources(image), ADMIN, True)
+
+
+def without_resources(image):
+    """The image with its resource directory entry emptied."""
+    pe, _ = machine_of(image)
+    optional = pe + 24
+    entry = optional + {0x10B: 96, 0x20B: 112}[u16(image, optional)] + 2 * 8
+    return image[:entry] + bytes(8) + image[entry + 8:]
+
+
+def main(argv):
+    Programs.paths = [Path(arg) for arg in argv[1:]]
+    if not Programs.paths:
+        print(__doc__, file=sys.stderr)
+        return 2
+    result = unittest.main(argv=argv[:1], exit=False, verbosity=2).result
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
