@@ -137,6 +137,14 @@ TFolderOutcome PrepareProgramFolder(std::u16string_view folder, TTakeOver takeOv
     auto& access = Port<IAccessControl>();
     const std::vector<std::u16string> chain = FolderChain(folder);
     const std::u16string& path = chain.back();
+    // A link on the path leads elsewhere, whether the volume keeps rules or not.
+    for (const auto& current : chain) {
+        const auto attributes = files.FileAttributes(current);
+        if (!attributes)
+            break;
+        if (*attributes & faReparsePoint)
+            return Refused(current, true);
+    }
     if (!access.KeepsRules(path))
         return CreatePlainly(path);
 

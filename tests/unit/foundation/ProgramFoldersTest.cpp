@@ -216,16 +216,19 @@ TEST_F(PrepareProgramFolderTest, FoldersOthersCanChangeAreTakenOverOrRefused) {
     }
 }
 
-TEST_F(PrepareProgramFolderTest, ALinkOnThePathIsRefusedAndNotFollowed) {
+TEST_F(PrepareProgramFolderTest, ALinkOnThePathIsRefusedAndNotFollowedOnAnyVolume) {
     std::filesystem::create_directories(H("Elsewhere"));
     std::filesystem::create_directory_symlink(H("Elsewhere"), H("V"));
-    const auto outcome = PrepareProgramFolder(T(u"V\\PC"), TTakeOver::Always);
-    EXPECT_EQ(outcome.State, TFolderState::Refused);
-    EXPECT_EQ(outcome.Reason[2], u"The folder " + T(u"V") +
-                                     u" is a link to another place: nothing can be installed "
-                                     u"there. Please choose another folder.");
-    EXPECT_FALSE(std::filesystem::exists(H("Elsewhere/PC")));
-    EXPECT_TRUE(Access.TakenOver.empty());
+    for (const bool keeps : {true, false}) {
+        Access.Keeps = keeps;
+        const auto outcome = PrepareProgramFolder(T(u"V\\PC"), TTakeOver::Always);
+        EXPECT_EQ(outcome.State, TFolderState::Refused);
+        EXPECT_EQ(outcome.Reason[2], u"The folder " + T(u"V") +
+                                         u" is a link to another place: nothing can be installed "
+                                         u"there. Please choose another folder.");
+        EXPECT_FALSE(std::filesystem::exists(H("Elsewhere/PC")));
+        EXPECT_TRUE(Access.TakenOver.empty());
+    }
 }
 
 // Another user makes the folder in the moment between the check and its creation.
