@@ -99,6 +99,8 @@ TEST_F(PrepareProgramFolderTest, MissingFoldersAreCreatedWithTheRulesTheOutermos
 }
 
 TEST_F(PrepareProgramFolderTest, FoldersOthersCanChangeAreTakenOverOrRefused) {
+    // The drive root of the test's folder ("T:\\" natively, "C:\\" on Windows).
+    const std::u16string Root = u"<root>";
     struct {
         const char* what;
         std::vector<std::string> folders, files; // made before, under the temporary folder
@@ -190,8 +192,11 @@ TEST_F(PrepareProgramFolderTest, FoldersOthersCanChangeAreTakenOverOrRefused) {
             std::filesystem::create_directories(temp.HostPath() / folder);
         for (const auto& file : c.files)
             std::ofstream(temp.HostPath() / file) << "planted";
+        const auto named = [&](const std::u16string& folder) {
+            return folder == Root ? temp.Path().substr(0, 3) : temp / folder;
+        };
         for (const auto& folder : c.hostile)
-            access.Set(folder.empty() ? temp.Path() : temp / folder, Hostile());
+            access.Set(named(folder), Hostile());
 
         const auto outcome = PrepareProgramFolder(temp / u"V\\PC", c.takeOver);
         EXPECT_EQ(outcome.State, c.state);
@@ -204,8 +209,8 @@ TEST_F(PrepareProgramFolderTest, FoldersOthersCanChangeAreTakenOverOrRefused) {
             EXPECT_EQ(outcome.Reason[0], u"文件夹 " + named +
                                              u" 可被管理员以外的用户更改，不能安全地安装到这里。"
                                              u"请选择其他文件夹，或先删除该文件夹。");
-            EXPECT_NE(outcome.Reason[1].find(named), std::u16string::npos);
-            EXPECT_NE(outcome.Reason[2].find(u"The folder " + named + u" can be changed"),
+            EXPECT_NE(outcome.Reason[1].find(refused), std::u16string::npos);
+            EXPECT_NE(outcome.Reason[2].find(u"The folder " + refused + u" can be changed"),
                       std::u16string::npos);
             EXPECT_TRUE(access.Created.empty());
         } else {
@@ -218,7 +223,10 @@ TEST_F(PrepareProgramFolderTest, FoldersOthersCanChangeAreTakenOverOrRefused) {
 
 TEST_F(PrepareProgramFolderTest, ALinkOnThePathIsRefusedAndNotFollowedOnAnyVolume) {
     std::filesystem::create_directories(H("Elsewhere"));
-    std::filesystem::create_directory_symlink(H("Elsewhere"), H("V"));
+    std::error_code error;
+    std::filesystem::create_directory_symlink(H("Elsewhere"), H("V"), error);
+    if (error)
+        GTEST_SKIP() << "this system cannot make links: " << error.message();
     for (const bool keeps : {true, false}) {
         Access.Keeps = keeps;
         const auto outcome = PrepareProgramFolder(T(u"V\\PC"), TTakeOver::Always);
