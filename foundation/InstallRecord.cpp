@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "foundation/ProductParts.h"
 #include "platform/port/FileSystem.h"
 
 #include <algorithm>
@@ -184,6 +185,18 @@ void WriteInstallRecord(std::u16string_view path, const TInstallRecord& record) 
         files.RemoveFile(fresh);
         throw Exception(u"Cannot write the install record " + target);
     }
+}
+
+void StartInstallRecord(std::u16string_view installFolder) {
+    auto& files = Port<IFileSystem>();
+    const std::u16string path = InstallRecordPath(installFolder);
+    if (!files.DirectoryExists(installFolder) || !files.FileExists(path))
+        return;
+    // A record left by anything else (another program, a copy of another installation) would
+    // have the uninstaller remove what this installation never made.
+    if (!SameText(ExcludeTrailingPathDelimiter(RecordedInstallLocation()),
+                  ExcludeTrailingPathDelimiter(installFolder)))
+        WriteInstallRecord(path, TInstallRecord());
 }
 
 void RecordInstall(std::u16string_view installFolder, const std::vector<TRecordEntry>& entries) {

@@ -1,7 +1,8 @@
 #pragma once
 // The record of what an installation made on the machine, kept in the install folder as
 // "Uninstall.dat" so that the uninstaller removes exactly that, also after a run that stopped
-// half-way: the installer records each thing before it makes it. Ports: the file system.
+// half-way: the installer records each thing before it makes it. Ports: the file system, the
+// registry (where the product is installed).
 
 #include <cstddef>
 #include <initializer_list>
@@ -71,6 +72,12 @@ std::u16string InstallRecordPath(std::u16string_view installFolder);
 TInstallRecord ReadInstallRecord(std::u16string_view path);
 // Writes the record whole through a temporary file beside it, which then takes its place.
 void WriteInstallRecord(std::u16string_view path, const TInstallRecord& record);
+
+// Begins a run's recording in the install folder: a record found there is kept (and added to)
+// only when it is this product's earlier installation in that very folder, as the machine's
+// own settings say (RecordedInstallLocation); any other is replaced by an empty one, never
+// adopted. Nothing while the folder does not exist. Raises an error when it cannot be written.
+void StartInstallRecord(std::u16string_view installFolder);
 
 // Adds entries to the record of the install folder and writes it when one was new; nothing
 // while the folder does not exist. A record that cannot be read (damaged by hand) is started

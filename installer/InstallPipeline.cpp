@@ -34,8 +34,12 @@ TInstallDbSettings DatabaseSettings(TfrmClientInstall& wizard) {
 } // namespace
 
 void RunInstallPipeline(TfrmClientInstall& wizard) {
-    // Recorded first, so that a run that stops half-way can be removed as well.
+    // Recorded first, so that a run that stops half-way can be removed as well; a record found
+    // in the folder is added to only when it is this product's earlier installation there,
+    // which is decided before this run names the folder as the product's.
+    StartInstallRecord(wizard.sDestDir);
     RecordInstall(wizard.sDestDir, TRecordKind::Folder, {wizard.sDestDir});
+    WriteUninstallLocation(wizard.sDestDir);
     RecordProductParts(wizard.sDestDir);
     RunLog(u"STEP", u"RemoveOldServer");
     RemoveOldServer();

@@ -11,27 +11,6 @@
 
 namespace {
 
-constexpr std::u16string_view SheetlinkAddInKey =
-    u"SOFTWARE\\Microsoft\\Office\\Excel\\Addins\\Sheetlink.Office_Addin";
-
-struct TAddInValue {
-    std::u16string_view Key;
-    std::u16string_view Name;
-};
-
-// The Office 2010 checks that the add-in registration relaxes.
-constexpr TAddInValue SecurityValues[] = {
-    {u"Software\\Microsoft\\Office\\14.0\\Excel\\Security", u"EnableDEP"},
-    {u"SOFTWARE\\Microsoft\\Office\\14.0\\Excel\\Security\\FileValidation", u"EnableOnLoad"},
-};
-
-// The product key values written by the pipeline, its database steps and Finish.
-constexpr std::u16string_view MachineValues[] = {u"PCPart", u"ALLSetup", u"COMUser", u"COMUserPW",
-                                                 u"DB",     u"DBSvr",    u"User",    u"Password"};
-constexpr std::u16string_view UserValues[] = {
-    u"PCPart",         u"OnlyRunInIE",   u"DeskpadCaption", u"ExcelAgentCaption",
-    u"ExcelAgentIcon", u"AlignToCenter", u"CurLang"};
-
 // The product has no version of its own beyond this release of the suite.
 constexpr std::u16string_view ProductVersion = u"1.0";
 
@@ -75,24 +54,24 @@ std::u16string Publisher(const TfrmClientInstall& wizard) {
 void RecordProductParts(std::u16string_view installFolder) {
     const std::u16string folder(installFolder);
     std::vector<TRecordEntry> entries;
-    for (const auto name : MachineValues)
+    for (const auto name : ProductMachineValues)
         entries.push_back(Entry(TRecordKind::RegValue, {u"HKLM", sProductKey, name}));
-    for (const auto name : UserValues)
+    for (const auto name : ProductUserValues)
         entries.push_back(Entry(TRecordKind::RegValue, {u"HKCU", sProductKey, name}));
     entries.push_back(Entry(TRecordKind::File, {folder + u"\\License.txt"}));
     // The content files take these names once the database steps have read them.
     for (const auto name : {u"func1.xdll", u"func2.xdll", u"func3.xdll"})
         entries.push_back(Entry(TRecordKind::File, {folder + u"\\" + name}));
-    entries.push_back(Entry(TRecordKind::Service, {u"TabveroSvc_ToDo"}));
-    entries.push_back(Entry(TRecordKind::Service, {u"TabveroSvc_Backup"}));
-    entries.push_back(Entry(TRecordKind::Process, {u"HOSTPANEL.EXE"}));
-    entries.push_back(Entry(TRecordKind::RegValue, {u"HKLM", sRunKey, u"ExcelHostpanel"}));
+    for (const auto service : ProductServices)
+        entries.push_back(Entry(TRecordKind::Service, {service}));
+    entries.push_back(Entry(TRecordKind::Process, {sConsoleProcess}));
+    entries.push_back(Entry(TRecordKind::RegValue, {u"HKLM", sRunKey, sConsoleRunValue}));
     RecordInstall(installFolder, entries);
 }
 
 std::vector<TRecordEntry> AddInValuesToBeAdded() {
     std::vector<TRecordEntry> added;
-    for (const auto& value : SecurityValues) {
+    for (const auto& value : AddInSecurityValues) {
         auto key = Port<IRegistry>().OpenKey(TRegRoot::CurrentUser, value.Key, false);
         if (!key || !key->ValueKind(value.Name))
             added.push_back(Entry(TRecordKind::AddInValue, {value.Key, value.Name}));
@@ -103,22 +82,21 @@ std::vector<TRecordEntry> AddInValuesToBeAdded() {
 void RecordAddInSettings(std::u16string_view installFolder,
                          const std::vector<TRecordEntry>& added) {
     std::vector<TRecordEntry> entries = added;
-    entries.push_back(Entry(TRecordKind::AddInKey, {SheetlinkAddInKey}));
+    entries.push_back(Entry(TRecordKind::AddInKey, {sSheetlinkAddInKey}));
     RecordInstall(installFolder, entries);
 }
 
 void RecordCalcpackOpen(std::u16string_view installFolder) {
     const std::u16string command = Quoted(std::u16string(installFolder) + u"\\Calcpack.xla");
     std::vector<TRecordEntry> entries;
-    for (int version = 10; version <= 20; ++version) {
-        const std::u16string keyPath =
-            Format(u"Software\\Microsoft\\Office\\%d.0\\Excel\\Options", {version});
+    for (int version = FirstExcelVersion; version <= LastExcelVersion; ++version) {
+        const std::u16string keyPath = ExcelOptionsKey(version);
         auto key = Port<IRegistry>().OpenKey(TRegRoot::CurrentUser, keyPath, false);
         if (!key)
             continue;
         for (const auto& name : key->ValueNames())
-            if (UpperCase(name).starts_with(u"OPEN") &&
-                key->ValueKind(name) == TRegValueKind::String && key->ReadString(name) == command)
+            if (IsExcelOpenEntry(keyPath, name) && key->ValueKind(name) == TRegValueKind::String &&
+                key->ReadString(name) == command)
                 entries.push_back(Entry(TRecordKind::ExcelOpen, {keyPath, name}));
     }
     if (!entries.empty())
@@ -143,6 +121,11 @@ void TRecordingShellLinks::Save(std::u16string_view linkFile, const TShellLink& 
     entries.push_back(Entry(TRecordKind::Shortcut, {file}));
     RecordInstall(FInstallFolder, entries);
     FInner.Save(linkFile, link);
+}
+
+void WriteUninstallLocation(std::u16string_view installFolder) {
+    RecordInstall(installFolder, TRecordKind::UninstallEntry, {sUninstallEntryKey});
+    RegWriteStr(TRegRoot::LocalMachine, sUninstallEntryKey, u"InstallLocation", installFolder);
 }
 
 void WriteUninstallEntry(TfrmClientInstall& wizard) {

@@ -5,6 +5,7 @@
 // Ports: registry, file system.
 
 #include "foundation/InstallRecord.h"
+#include "foundation/ProductParts.h"
 #include "platform/port/ShellLinks.h"
 
 #include <string>
@@ -12,13 +13,6 @@
 #include <vector>
 
 class TfrmClientInstall;
-
-// The product's key in the system's list of installed programs (HKLM).
-inline constexpr std::u16string_view sUninstallEntryKey =
-    u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZORVATEK";
-inline constexpr std::u16string_view sUninstallProgram = u"UnInstall_ZORVATEK.exe";
-// The key under which the console is started at every logon (HKLM).
-inline constexpr std::u16string_view sRunKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\run";
 
 // The product key values the installation writes, the agreement file of Finish, the content
 // files as the database steps rename them, the services, the console and its Run value:
@@ -46,6 +40,11 @@ private:
     std::u16string FInstallFolder;
 };
 
+// Records the product's entry in the system's list of installed programs and writes its install
+// location at the start of a run: the uninstaller trusts a record only in the folder that the
+// entry names, also after a run that stopped half-way. The list shows the entry only once
+// WriteUninstallEntry has given it its name.
+void WriteUninstallLocation(std::u16string_view installFolder);
 // Writes the product's entry into the system's list of installed programs, with the
 // uninstaller's command lines, after recording it.
 void WriteUninstallEntry(TfrmClientInstall& wizard);

@@ -3,23 +3,27 @@
 #include "core/Errors.h"
 #include "core/Format.h"
 #include "core/Text.h"
+#include "foundation/LocalPaths.h"
+#include "foundation/ProductParts.h"
+#include "foundation/ProgramFolders.h"
 #include "foundation/unBranding.h"
 #include "foundation/unFileAndDir.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "integration/unInstallService.h"
+#include "platform/port/AccessControl.h"
 #include "platform/port/FileSystem.h"
 #include "platform/port/MessageBoxes.h"
 #include "platform/port/ServiceControl.h"
 #include "platform/port/Shell.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
 
-constexpr std::u16string_view RunKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\run";
 // More copies of the console than this are not started by anything of ours.
 constexpr int MaxConsoleCopies = 16;
 
@@ -34,16 +38,132 @@ std::u16string Describe(const TRecordEntry& entry) {
     return text;
 }
 
+// A folder as the shell or the registry gives it, in its plain form; empty when it has none.
+std::u16string PlainFolder(std::u16string_view folder) {
+    const std::u16string plain =
+        folder.size() > 3 ? ExcludeTrailingPathDelimiter(folder) : std::u16string(folder);
+    return LocalPathProblem(plain).empty() ? plain : std::u16string();
+}
+
+bool IsPathKind(TRecordKind kind) {
+    return kind == TRecordKind::File || kind == TRecordKind::Folder ||
+           kind == TRecordKind::ComServer || kind == TRecordKind::Shortcut ||
+           kind == TRecordKind::ProgramGroup;
+}
+
+// The folder of the scope that the entry's plain path lies in, or empty when it lies in none
+// that holds entries of its kind.
+std::u16string AllowedFolderOf(const TRecordEntry& entry, const TRemovalScope& scope) {
+    const std::u16string& path = entry.Fields[0];
+    const std::u16string& install = scope.InstallFolder;
+    const std::u16string& shared = scope.SharedFolder;
+    switch (entry.Kind) {
+    case TRecordKind::File:
+        if (!install.empty() && IsInsideFolder(path, install))
+            return install;
+        if (!shared.empty() && IsInsideFolder(path, shared) &&
+            IsSharedDriverFileName(path.substr(IncludeTrailingPathDelimiter(shared).size())))
+            return shared;
+        return {};
+    case TRecordKind::Folder:
+        if (!install.empty() && IsFolderOrInside(path, install))
+            return install;
+        return !shared.empty() && SameText(path, shared) ? shared : std::u16string();
+    case TRecordKind::ComServer:
+        return !install.empty() && IsInsideFolder(path, install) ? install : std::u16string();
+    default:
+        // Only link files: the person's own files share these folders.
+        if (entry.Kind == TRecordKind::Shortcut && !UpperCase(path).ends_with(u".LNK"))
+            return {};
+        for (const auto& folder : scope.LinkFolders)
+            if (IsInsideFolder(path, folder))
+                return folder;
+        return {};
+    }
+}
+
+// The first link (a reparse point) from the allowed folder down to the path, or empty: acting
+// through one would reach another place.
+std::u16string LinkOnTheWay(std::u16string_view path, std::u16string_view folder) {
+    auto& files = Port<IFileSystem>();
+    for (const auto& step : PathsDownTo(path, folder)) {
+        const auto attributes = files.FileAttributes(step);
+        if (!attributes)
+            return {}; // nothing there, nor below it
+        if (*attributes & faReparsePoint)
+            return step;
+    }
+    return {};
+}
+
+template <std::size_t N>
+bool IsOneOf(std::u16string_view name, const std::u16string_view (&names)[N]) {
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](std::u16string_view n) { return SameText(n, name); });
+}
+
+bool SameKey(std::u16string_view key, std::u16string_view expected) {
+    return SameText(RegKeyPath(key), RegKeyPath(expected));
+}
+
+bool IsRunValue(const TRecordEntry& entry) {
+    return entry.Kind == TRecordKind::RegValue && entry.Fields[0] == u"HKLM" &&
+           SameKey(entry.Fields[1], sRunKey);
+}
+
+// Why an entry that names no path is not this product's, or empty.
+std::u16string NameRefusal(const TRecordEntry& entry, const TRemovalScope& scope) {
+    const auto& f = entry.Fields;
+    switch (entry.Kind) {
+    case TRecordKind::Service:
+        return IsOneOf(f[0], ProductServices) ? u"" : u"is not a service of this product";
+    case TRecordKind::Process:
+        return SameText(f[0], sConsoleProcess) ? u"" : u"is not a program of this product";
+    case TRecordKind::ComPlusApp:
+        return SameText(f[0], sComPlusAppName) ? u"" : u"is not this product's COM+ application";
+    case TRecordKind::RegValue: {
+        const bool machine = f[0] == u"HKLM";
+        const bool product =
+            SameKey(f[1], sProductKey) &&
+            (machine ? IsOneOf(f[2], ProductMachineValues) : IsOneOf(f[2], ProductUserValues));
+        const bool run = IsRunValue(entry) && SameText(f[2], sConsoleRunValue);
+        return product || run ? u"" : u"is not a registry value of this product";
+    }
+    case TRecordKind::ExcelOpen:
+        return IsExcelOpenEntry(f[0], f[1]) ? u"" : u"is not a spreadsheet start-up entry";
+    case TRecordKind::AddInValue:
+        for (const auto& value : AddInSecurityValues)
+            if (SameKey(f[0], value.Key) && SameText(f[1], value.Name))
+                return {};
+        return u"is not a spreadsheet setting that the add-in changes";
+    case TRecordKind::AddInKey:
+        return SameKey(f[0], sSheetlinkAddInKey) ? u"" : u"is not this product's add-in key";
+    case TRecordKind::UninstallEntry:
+        return SameKey(f[0], sUninstallEntryKey) ? u"" : u"is not this product's entry";
+    case TRecordKind::Database:
+        // The stored login goes to no other server than the one the installation used.
+        return !scope.DatabaseServer.empty() && SameText(Trim(f[0]), scope.DatabaseServer) &&
+                       SameText(Trim(f[1]), scope.DatabaseName)
+                   ? u""
+                   : u"is not the database the installation uses";
+    default:
+        return u"is of an unknown kind";
+    }
+}
+
 class TRemoval {
 public:
     TRemoval(const TInstallRecord& record, const TRemovalOptions& options)
-        : FRecord(record), FOptions(options) {}
+        : FGiven(record), FOptions(options), FScope(RemovalScopeOf(options.InstallFolder)) {}
 
     TRemovalResult Run();
 
 private:
-    const TInstallRecord& FRecord;
+    const TInstallRecord& FGiven;
     const TRemovalOptions& FOptions;
+    const TRemovalScope FScope;
+    // The entries of the record that are this product's.
+    TInstallRecord FRecord;
     TRemovalResult FResult;
     TInstallRecord FLeft;
     // Paths the system removes at its next start (upper case).
@@ -67,10 +187,19 @@ private:
         FResult.Failed.push_back(Describe(entry));
         FLeft.Add(entry);
     }
-
-    bool IsRunKey(const TRecordEntry& entry) const {
-        return entry.Kind == TRecordKind::RegValue && entry.Fields[0] == u"HKLM" &&
-               SameText(RegKeyPath(entry.Fields[1]), RunKey);
+    // A refused entry is left alone and not kept in the record.
+    void Refuse(const TRecordEntry& entry, std::u16string_view why) {
+        Log(u"REFUSED", Describe(entry) + u": " + std::u16string(why));
+        FResult.Refused.push_back(Describe(entry));
+    }
+    void SortOut();
+    // Checked again just before the action, which a link made since then would redirect; false
+    // (and the entry refused) when there is one now.
+    bool NoLinkNow(const TRecordEntry& entry) {
+        const std::u16string link = LinkOnTheWay(entry.Fields[0], AllowedFolderOf(entry, FScope));
+        if (!link.empty())
+            Refuse(entry, u"passes through the link " + link);
+        return link.empty();
     }
 
     void RemoveServerParts();
@@ -105,7 +234,7 @@ void TRemoval::RemoveServerParts() {
                 Log(u"REMOVED", u"closed " + entry.Fields[0]);
         });
     for (const auto& entry : FRecord.Of(TRecordKind::RegValue))
-        if (IsRunKey(entry))
+        if (IsRunValue(entry))
             RemoveValue(entry);
 }
 
@@ -161,7 +290,7 @@ void TRemoval::UnregisterComServers() {
     for (const auto& entry : FRecord.Of(TRecordKind::ComServer)) {
         const std::u16string& path = entry.Fields[0];
         // A server whose file is gone has nothing left to unregister it with.
-        if (!files.FileExists(path))
+        if (!files.FileExists(path) || !NoLinkNow(entry))
             continue;
         Log(u"STEP", u"Unregistering " + path);
         Try(entry, [&] {
@@ -198,6 +327,8 @@ void TRemoval::RemoveAddInSettings() {
 void TRemoval::RemoveFile(const TRecordEntry& entry) {
     auto& files = Port<IFileSystem>();
     const std::u16string& path = entry.Fields[0];
+    if (!NoLinkNow(entry))
+        return;
     Try(entry, [&] {
         if (!files.FileExists(path))
             return;
@@ -205,7 +336,10 @@ void TRemoval::RemoveFile(const TRecordEntry& entry) {
             Log(u"REMOVED", path);
             return;
         }
-        // In use (a loaded library, the running uninstaller): the system removes it later.
+        // Only what a running program holds (a loaded library, the running uninstaller) goes
+        // when the system next starts; any other refusal is reported and the file stays.
+        if (!SameText(path, FOptions.OwnProgram) && !files.FileInUse(path))
+            throw Exception(u"cannot be removed, and no running program holds it");
         if (!files.RemoveAtRestart(path))
             throw Exception(u"in use, and its removal at restart was refused");
         FAtRestart.insert(UpperCase(path));
@@ -218,6 +352,8 @@ void TRemoval::RemoveFile(const TRecordEntry& entry) {
 void TRemoval::RemoveFolder(const TRecordEntry& entry) {
     auto& files = Port<IFileSystem>();
     const std::u16string& folder = entry.Fields[0];
+    if (!NoLinkNow(entry))
+        return;
     Try(entry, [&] {
         if (!files.DirectoryExists(folder) || files.RemoveFolder(folder)) {
             Log(u"REMOVED", folder);
@@ -273,7 +409,18 @@ void TRemoval::KeepWhatIsLeft() {
     }
 }
 
+void TRemoval::SortOut() {
+    for (const auto& entry : FGiven.Entries()) {
+        const std::u16string why = RefusalOf(entry, FScope);
+        if (why.empty())
+            FRecord.Add(entry);
+        else
+            Refuse(entry, why);
+    }
+}
+
 TRemovalResult TRemoval::Run() {
+    SortOut();
     RemoveServerParts();
     RemoveComPlus();
     DropDatabase();
@@ -289,7 +436,7 @@ TRemovalResult TRemoval::Run() {
         RemoveFile(entry);
     Log(u"STEP", u"Registry values");
     for (const auto& entry : FRecord.Of(TRecordKind::RegValue))
-        if (!IsRunKey(entry))
+        if (!IsRunValue(entry))
             RemoveValue(entry);
     if (FResult.Failed.empty())
         RemoveRecord();
@@ -337,6 +484,14 @@ std::u16string ReportText(const TRemovalResult& result) {
                         u"These could not be removed; run the uninstaller again later:");
     for (const auto& item : result.Failed)
         text += u"\r\n" + item;
+    if (!result.Refused.empty()) {
+        text += u"\r\n\r\n" + LangText(u"卸载记录中的以下项目不属于本产品，未做处理：",
+                                       u"卸載記錄中的以下項目不屬於本產品，未做處理：",
+                                       u"These entries of the install record are not this "
+                                       u"product's and were left alone:");
+        for (const auto& item : result.Refused)
+            text += u"\r\n" + item;
+    }
     if (!result.AtRestart.empty()) {
         text += u"\r\n\r\n" + LangText(u"以下文件正在使用，将在重新启动计算机时删除：",
                                        u"以下檔案正在使用，將在重新啟動電腦時刪除：",
@@ -362,21 +517,100 @@ std::u16string BrandedProductName(const std::u16string& folder) {
 }
 
 std::u16string ProductName(const TInstallRecord& record, const std::u16string& folder) {
-    for (const auto& entry : record.Of(TRecordKind::UninstallEntry)) {
+    if (record.Contains({TRecordKind::UninstallEntry, {std::u16string(sUninstallEntryKey)}})) {
         const std::u16string name =
-            RegReadStr(TRegRoot::LocalMachine, entry.Fields[0], u"DisplayName");
+            RegReadStr(TRegRoot::LocalMachine, sUninstallEntryKey, u"DisplayName");
         if (!name.empty())
             return name;
     }
     return BrandedProductName(folder);
 }
 
+// Why nothing of the folder's record may be removed, in the person's language, or empty. The
+// record is trusted only in the folder where the machine's own settings say the product is,
+// and only while no one but administrators can change what it holds.
+std::u16string FolderRefusal(const std::u16string& folder, const TRemovalOptions& options) {
+    const auto log = [&](std::u16string_view kind, std::u16string_view text) {
+        if (options.Log)
+            options.Log(kind, text);
+    };
+    const std::u16string location = PlainFolder(RecordedInstallLocation());
+    if (location.empty() || !SameText(PlainFolder(folder), location)) {
+        log(u"REFUSED", folder + u": the product is installed in " +
+                            (location.empty() ? u"no folder" : location));
+        return Format(LangText(u"文件夹 %s 不是本产品的安装位置，未删除任何内容。",
+                               u"資料夾 %s 不是本產品的安裝位置，未刪除任何內容。",
+                               u"The folder %s is not where this product is installed; nothing "
+                               u"has been removed."),
+                      {folder});
+    }
+    try {
+        auto& access = Port<IAccessControl>();
+        if (!access.KeepsRules(folder)) {
+            log(u"WARNING",
+                u"The access rules of " + folder + u" cannot be checked: its volume keeps none");
+            return {};
+        }
+        if (OnlyAdministratorsChange(access.FolderRules(folder), TFolderRole::ProgramFolder))
+            return {};
+        log(u"REFUSED", folder + u": others than administrators can change it");
+        return Format(LangText(u"除管理员以外的用户也可以更改文件夹 %s，其中的卸载记录不可信，"
+                               u"未删除任何内容。",
+                               u"除系統管理員以外的使用者也可以變更資料夾 %s，其中的卸載記錄不可"
+                               u"信，未刪除任何內容。",
+                               u"Others than administrators can change the folder %s, so its "
+                               u"install record cannot be trusted; nothing has been removed."),
+                      {folder});
+    } catch (const Exception& e) {
+        log(u"REFUSED", folder + u": " + e.Message());
+        return Format(LangText(u"无法检查文件夹 %s 的访问权限，未删除任何内容。",
+                               u"無法檢查資料夾 %s 的存取權限，未刪除任何內容。",
+                               u"The access rules of the folder %s cannot be checked; nothing "
+                               u"has been removed."),
+                      {folder});
+    }
+}
+
 } // namespace
 
 int TRemovalResult::ExitCode() const {
-    if (!Failed.empty())
+    if (!Failed.empty() || !Refused.empty())
         return ueLeft;
     return AtRestart.empty() ? ueRemoved : ueRemovedAtRestart;
+}
+
+TRemovalScope RemovalScopeOf(std::u16string_view installFolder) {
+    TRemovalScope scope;
+    scope.InstallFolder = PlainFolder(installFolder);
+    // A machine without one of these folders has nothing of the product in it.
+    try {
+        scope.SharedFolder = PlainFolder(SharedDriverFolder());
+    } catch (const Exception&) {
+    }
+    for (const auto folder : {TSpecialFolder::Programs, TSpecialFolder::CommonPrograms,
+                              TSpecialFolder::Desktop, TSpecialFolder::CommonDesktop})
+        try {
+            if (std::u16string plain = PlainFolder(Port<IShell>().SpecialFolder(folder));
+                !plain.empty())
+                scope.LinkFolders.push_back(std::move(plain));
+        } catch (const Exception&) {
+        }
+    scope.DatabaseServer = Trim(RegReadStr(TRegRoot::LocalMachine, sProductKey, u"DBSvr"));
+    scope.DatabaseName = Trim(RegReadStr(TRegRoot::LocalMachine, sProductKey, u"DB"));
+    return scope;
+}
+
+std::u16string RefusalOf(const TRecordEntry& entry, const TRemovalScope& scope) {
+    if (!IsPathKind(entry.Kind))
+        return NameRefusal(entry, scope);
+    const std::u16string& path = entry.Fields[0];
+    if (std::u16string problem = LocalPathProblem(path); !problem.empty())
+        return problem;
+    const std::u16string folder = AllowedFolderOf(entry, scope);
+    if (folder.empty())
+        return u"lies outside the folders of this product";
+    const std::u16string link = LinkOnTheWay(path, folder);
+    return link.empty() ? u"" : u"passes through the link " + link;
 }
 
 TRemovalResult RemoveInstallation(const TInstallRecord& record, const TRemovalOptions& options) {
@@ -434,6 +668,11 @@ int RunUninstall(const TUninstallSwitches& switches, TRemovalOptions options) {
              mbIconInformation);
         return ueRemoved;
     }
+    if (const std::u16string refusal = FolderRefusal(options.InstallFolder, options);
+        !refusal.empty()) {
+        tell(refusal, mbIconError);
+        return ueNotRun;
+    }
     TInstallRecord record;
     try {
         record = ReadInstallRecord(path);
@@ -450,10 +689,12 @@ int RunUninstall(const TUninstallSwitches& switches, TRemovalOptions options) {
             log(u"ANSWER", u"no: nothing is removed");
             return ueNotRun;
         }
+        const TRemovalScope scope = RemovalScopeOf(options.InstallFolder);
         for (const auto& entry : record.Of(TRecordKind::Database))
-            options.bDropDatabase =
-                Port<IMessageBoxes>().Show(DropDatabaseText(entry.Fields[1]), title,
-                                           mbYesNo | mbIconWarning | mbDefButton2) == idYes;
+            if (RefusalOf(entry, scope).empty())
+                options.bDropDatabase =
+                    Port<IMessageBoxes>().Show(DropDatabaseText(entry.Fields[1]), title,
+                                               mbYesNo | mbIconWarning | mbDefButton2) == idYes;
     }
     log(u"STEP",
         options.bDropDatabase ? u"Removing, the database with it" : u"Removing, the database kept");

@@ -3,11 +3,13 @@
 // Each operation opens its own catalog connection and releases it at its end; catalog errors
 // reach the caller unless an operation says otherwise.
 
+#include "foundation/ProductParts.h"
+
 #include <string>
 #include <string_view>
 
-// The server application, and the throw-away application with which the account is tested.
-inline constexpr std::u16string_view sComPlusAppName = u"ZORVATEKServer";
+// The throw-away application with which the account is tested (the server application's name
+// is among the product's parts).
 inline constexpr std::u16string_view sTestComPlusAppName = u"TEST_ZORVATEKServer";
 
 // Shuts down the first application of that name; a missing application is no error.

@@ -4,6 +4,9 @@
 
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "foundation/ProductParts.h"
+#include "foundation/unReg_File.h"
+#include "tests/fakes/FakeRegistry.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +151,59 @@ TEST(InstallRecord, RecordingAddsToTheFolderRecordAndStartsADamagedOneAnew) {
     RecordInstall(folder, TRecordKind::Service, {u"TabveroSvc_ToDo"});
     EXPECT_EQ(ReadInstallRecord(InstallRecordPath(folder)).Entries(),
               (std::vector<TRecordEntry>{{TRecordKind::Service, {u"TabveroSvc_ToDo"}}}));
+}
+
+TEST(InstallRecord, ARunAddsOnlyToTheRecordOfTheProductsEarlierInstallationInThatFolder) {
+    constexpr auto HKLM = TRegRoot::LocalMachine;
+    TTempFolder temp;
+    const std::u16string folder = temp / u"PC";
+    ASSERT_TRUE(temp.Files().CreateFolder(folder));
+    const TRecordEntry earlier{TRecordKind::File, {folder + u"\\old.dll"}};
+    const TRecordEntry planted{TRecordKind::File, {u"C:\\Windows\\system32\\kernel32.dll"}};
+    const TRecordEntry now{TRecordKind::Folder, {folder}};
+    struct TCase {
+        const char* Name;
+        std::u16string Location; // the entry's install location, or none
+        std::u16string PCPart;   // the machine's product key value, or none
+        bool Kept;
+    };
+    const TCase cases[] = {
+        {"the entry names this folder", folder, u"", true},
+        {"in other letters, with a backslash", UpperCase(folder) + u"\\", u"", true},
+        {"the entry names another folder", temp / u"Other", folder, false},
+        {"the entry names a folder inside", folder + u"\\Icon", u"", false},
+        {"no entry, the product key names this folder", u"", folder, true},
+        {"no entry, the product key names another folder", u"", temp / u"Other", false},
+        {"nothing says where the product is", u"", u"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFakeRegistry registry;
+        TPortBinding<IRegistry> binding(registry);
+        if (!c.Location.empty())
+            RegWriteStr(HKLM, sUninstallEntryKey, u"InstallLocation", c.Location);
+        if (!c.PCPart.empty())
+            RegWriteStr(HKLM, sProductKey, u"PCPart", c.PCPart);
+        TInstallRecord found;
+        found.Add(c.Kept ? earlier : planted);
+        WriteInstallRecord(InstallRecordPath(folder), found);
+
+        StartInstallRecord(folder);
+        RecordInstall(folder, {now});
+        const std::vector<TRecordEntry> expected =
+            c.Kept ? std::vector<TRecordEntry>{earlier, now} : std::vector<TRecordEntry>{now};
+        EXPECT_EQ(ReadInstallRecord(InstallRecordPath(folder)).Entries(), expected);
+    }
+}
+
+TEST(InstallRecord, ARunInAFolderWithoutARecordStartsNone) {
+    TTempFolder temp;
+    TFakeRegistry registry;
+    TPortBinding<IRegistry> binding(registry);
+    const std::u16string folder = temp / u"PC";
+    StartInstallRecord(folder);
+    EXPECT_FALSE(temp.Files().DirectoryExists(folder));
+    ASSERT_TRUE(temp.Files().CreateFolder(folder));
+    StartInstallRecord(folder);
+    EXPECT_FALSE(temp.Files().FileExists(InstallRecordPath(folder)));
 }

@@ -1,5 +1,7 @@
 #include "installer/UnattendedRun.h"
 #include "foundation/InstallLog.h"
+#include "foundation/InstallRecord.h"
+#include "foundation/ProductParts.h"
 #include "foundation/unReg_File.h"
 #include "installer/HexamoorProgram.h"
 #include "tests/support/WizardFixture.h"
@@ -100,6 +102,30 @@ TEST_F(UnattendedRun, AWalkFromTheAnswersFileThroughTheInstallPageToFinish) {
     std::ifstream file(BinPath("answers.ini"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), answers);
     EXPECT_EQ(MachineValue(u"Password").find(Password), std::u16string::npos);
+}
+
+TEST_F(UnattendedRun, ARecordFoundInTheFolderIsNotAdoptedAndTheRunNamesItsFolderFirst) {
+    PrepareInstallFolder();
+    if (IsSkipped())
+        return;
+    // Left by something other than this product's installation in the folder.
+    const TRecordEntry planted{TRecordKind::File, {u"C:\\Windows\\system32\\kernel32.dll"}};
+    TInstallRecord found;
+    found.Add(planted);
+    WriteInstallRecord(InstallRecordPath(T(u"Velkor\\PC")), found);
+    Catalog.AddAccount(u"builder", AccountSecret);
+    EXPECT_EQ(RunSilent(Answers(u"Account=builder\r\nAccountPassword=" +
+                                std::u16string(AccountSecret) + u"\r\nDemoData=no\r\n")),
+              ExitFinished);
+    const TInstallRecord record = ReadInstallRecord(InstallRecordPath(T(u"Velkor\\PC")));
+    EXPECT_FALSE(record.Contains(planted));
+    // The folder, and the product's entry naming it, before anything else is made.
+    ASSERT_GE(record.Entries().size(), 2u);
+    EXPECT_EQ(record.Entries()[0], (TRecordEntry{TRecordKind::Folder, {T(u"Velkor\\PC")}}));
+    EXPECT_EQ(record.Entries()[1],
+              (TRecordEntry{TRecordKind::UninstallEntry, {std::u16string(sUninstallEntryKey)}}));
+    EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, sUninstallEntryKey, u"InstallLocation"),
+              T(u"Velkor\\PC"));
 }
 
 TEST_F(UnattendedRun, AQuestionTheFileDoesNotAnswerEndsTheRunWithItsKey) {

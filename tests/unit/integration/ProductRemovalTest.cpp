@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -50,8 +51,10 @@ public:
     std::vector<std::u16string> AtRestart;
 
     bool RemoveFile(std::u16string_view path) override {
-        return std::find(FInUse.begin(), FInUse.end(), path) == FInUse.end() &&
-               FFiles.RemoveFile(path);
+        return !InUse(path) && FFiles.RemoveFile(path);
+    }
+    bool FileInUse(std::u16string_view path) override {
+        return InUse(path) || FFiles.FileInUse(path);
     }
     bool RemoveAtRestart(std::u16string_view path) override {
         if (RestartRefused)
@@ -62,6 +65,9 @@ public:
 
 private:
     std::vector<std::u16string> FInUse;
+    bool InUse(std::u16string_view path) const {
+        return std::find(FInUse.begin(), FInUse.end(), path) != FInUse.end();
+    }
 };
 
 class ProductRemoval : public ::testing::Test, public TFakeMachine {
@@ -95,9 +101,9 @@ protected:
               SharedFolder + u"\\celldrv2.dll", Group + u"\\UnInstall Tabvero.lnk",
               Temp / u"Desktop\\Excel Client.lnk"})
             Make(file);
-        Services.Add(u"TabveroSvc_ToDo", ScValue::Running);
-        Services.Add(u"TabveroSvc_Backup", ScValue::Running);
-        Services.Add(u"OtherService", ScValue::Running);
+        for (const auto service : {u"TabveroSvc_ToDo", u"TabveroSvc_Backup", u"OtherService"})
+            if (!Services.Find(service))
+                Services.Add(service, ScValue::Running);
         Processes.Start(In(u"Hostpanel.exe"));
         Catalog.AddApplication(u"ZORVATEKServer");
         Catalog.AddApplication(u"OtherServer");
@@ -115,6 +121,14 @@ protected:
         Registry.Set(HKLM, RunKey, u"ExcelHostpanel", In(u"Hostpanel.exe") + u" -h");
         Registry.Set(HKLM, RunKey, u"OtherProgram", std::u16string(u"other.exe"));
         Registry.Set(HKLM, EntryKey, u"DisplayName", std::u16string(u"Tabvero"));
+        // Where the machine says the product is and which database it uses, and the folders
+        // that hold its shared drivers and shortcuts.
+        Registry.Set(HKLM, EntryKey, u"InstallLocation", Folder);
+        Registry.Set(HKLM, u"SoftWare\\Velkor", u"DBSvr", std::u16string(u"(local)"));
+        Registry.Set(HKLM, u"SoftWare\\Velkor", u"DB", std::u16string(u"ZORVATEK"));
+        Shell.Folders[TSpecialFolder::CommonAppData] = Temp.Path();
+        Shell.Folders[TSpecialFolder::Programs] = Temp / u"Programs";
+        Shell.Folders[TSpecialFolder::Desktop] = Temp / u"Desktop\\";
 
         RecordInstall(
             Folder,
@@ -448,4 +462,292 @@ TEST(UninstallSwitches, AreReadAsTheInstallersAre) {
     for (const auto& wrong : std::vector<std::vector<std::u16string>>{
              {u"/SILENT", u"/SILENT"}, {u"/LOG="}, {u"/QUIET"}, {u"SILENT"}})
         EXPECT_NE(ParseUninstallSwitches(wrong).Error, u"") << TextToUtf8(wrong[0]);
+}
+
+TEST_F(ProductRemoval, AFileNotInUseThatCannotGoIsReportedNotLeftToTheRestart) {
+    // A read-only file: its deletion is refused though no program holds it.
+    const auto host = Temp.HostPath() / "PC" / "Hubcore.dll";
+    std::filesystem::permissions(host, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    TFilesInUse files(Temp.Files(), {});
+    TPortBinding<IFileSystem> binding(files);
+    const TRemovalResult result = Remove();
+    std::filesystem::permissions(host, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(result.ExitCode(), ueLeft);
+    EXPECT_EQ(result.Failed, std::vector<std::u16string>{In(u"Hubcore.dll")});
+    EXPECT_TRUE(result.AtRestart.empty());
+    EXPECT_TRUE(files.AtRestart.empty());
+    EXPECT_TRUE(Exists(In(u"Hubcore.dll")));
+    EXPECT_EQ(ReadInstallRecord(InstallRecordPath(Folder)).Of(TRecordKind::File),
+              (std::vector<TRecordEntry>{{TRecordKind::File, {In(u"Hubcore.dll")}}}));
+}
+
+TEST_F(ProductRemoval, EntriesOfOtherProgramsAreRefusedAndLeftAlone) {
+    const std::u16string victim = Temp / u"Other\\victim.dll";
+    const auto fileStays = [&] { return Exists(victim); };
+    struct TCase {
+        const char* Name;
+        TRecordEntry Entry;
+        std::function<bool()> Untouched;
+    };
+    const std::u16string outside = Temp / u"Other";
+    const std::vector<TCase> cases = {
+        {"a file up and out of the folder",
+         {TRecordKind::File, {In(u"..\\Other\\victim.dll")}},
+         fileStays},
+        {"a file outside", {TRecordKind::File, {victim}}, fileStays},
+        {"a file on another drive", {TRecordKind::File, {u"C:\\Windows\\system32\\a.dll"}}, {}},
+        {"forward slashes", {TRecordKind::File, {Folder + u"/../Other/victim.dll"}}, fileStays},
+        {"a network path", {TRecordKind::File, {u"\\\\server\\share\\PC\\Hubcore.dll"}}, {}},
+        {"the device namespace", {TRecordKind::File, {u"\\\\?\\" + victim}}, fileStays},
+        {"the device path", {TRecordKind::File, {u"\\\\.\\" + victim}}, fileStays},
+        {"a relative path", {TRecordKind::File, {u"Other\\victim.dll"}}, {}},
+        {"a second stream", {TRecordKind::File, {In(u"Hubcore.dll:evil")}}, {}},
+        {"an empty name", {TRecordKind::File, {Folder + u"\\\\Icon\\a.png"}}, {}},
+        {"a name ending in a dot", {TRecordKind::File, {In(u"Icon.\\a.png")}}, {}},
+        {"a folder outside",
+         {TRecordKind::Folder, {Temp / u"Empty"}},
+         [&] { return Exists(Temp / u"Empty"); }},
+        {"a COM server outside",
+         {TRecordKind::ComServer, {victim}},
+         [&] { return Shell.Starts.size() == 1; }},
+        {"a COM server in the shared folder",
+         {TRecordKind::ComServer, {SharedFolder + u"\\celldrv2.dll"}},
+         [&] { return Shell.Starts.size() == 1; }},
+        {"another program's file in the shared folder",
+         {TRecordKind::File, {SharedFolder + u"\\other.dll"}},
+         [&] { return Exists(SharedFolder + u"\\other.dll"); }},
+        {"a shared driver below the shared folder",
+         {TRecordKind::File, {SharedFolder + u"\\x\\celldrv9.dll"}},
+         {}},
+        {"the person's file on the desktop",
+         {TRecordKind::Shortcut, {Temp / u"Desktop\\mine.docx"}},
+         [&] { return Exists(Temp / u"Desktop\\mine.docx"); }},
+        {"a shortcut outside the start menu and desktops",
+         {TRecordKind::Shortcut, {Temp / u"Other\\a.lnk"}},
+         [&] { return Exists(Temp / u"Other\\a.lnk"); }},
+        {"the start menu's own folder as the group",
+         {TRecordKind::ProgramGroup, {Temp / u"Programs"}},
+         [&] { return Exists(Temp / u"Programs"); }},
+        {"a file through a link in the folder",
+         {TRecordKind::File, {In(u"Link\\victim.dll")}},
+         fileStays},
+        {"a link in the folder",
+         {TRecordKind::Folder, {In(u"Link")}},
+         [&] { return Exists(In(u"Link")); }},
+        {"a COM server through a link",
+         {TRecordKind::ComServer, {In(u"Link\\victim.dll")}},
+         [&] { return Shell.Starts.size() == 1; }},
+        {"another product's service",
+         {TRecordKind::Service, {u"OtherService"}},
+         [&] { return Services.Find(u"OtherService") != nullptr; }},
+        {"another program",
+         {TRecordKind::Process, {u"EXPLORER.EXE"}},
+         [&] { return Processes.Running.size() == 1; }},
+        {"another COM+ application",
+         {TRecordKind::ComPlusApp, {u"OtherServer"}},
+         [&] {
+             return std::any_of(Catalog.Applications.begin(), Catalog.Applications.end(),
+                                [](const auto& app) { return app.Name == u"OtherServer"; });
+         }},
+        {"another program's Run value",
+         {TRecordKind::RegValue, {u"HKLM", std::u16string(RunKey), u"OtherProgram"}},
+         [&] { return Registry.Get(HKLM, RunKey, u"OtherProgram").has_value(); }},
+        {"a machine key of another program",
+         {TRecordKind::RegValue, {u"HKLM", u"SOFTWARE\\Policies\\Other", u"Setting"}},
+         [&] { return Registry.Get(HKLM, u"SOFTWARE\\Policies\\Other", u"Setting").has_value(); }},
+        {"a value of the product key the installation never writes",
+         {TRecordKind::RegValue, {u"HKLM", u"SoftWare\\Velkor", u"LauncherSetting"}},
+         [&] { return Registry.Get(HKLM, u"SoftWare\\Velkor", u"LauncherSetting").has_value(); }},
+        {"a user value named as a machine one",
+         {TRecordKind::RegValue, {u"HKLM", u"SoftWare\\Velkor", u"CurLang"}},
+         {}},
+        {"a spreadsheet option that is no start-up entry",
+         {TRecordKind::ExcelOpen, {std::u16string(Options16), u"Zoom"}},
+         [&] { return Registry.Get(HKCU, Options16, u"Zoom").has_value(); }},
+        {"a start-up entry of another program's key",
+         {TRecordKind::ExcelOpen, {u"Software\\Microsoft\\Office\\16.0\\Word\\Options", u"OPEN"}},
+         [&] {
+             return Registry.Get(HKCU, u"Software\\Microsoft\\Office\\16.0\\Word\\Options", u"OPEN")
+                 .has_value();
+         }},
+        {"a security value the add-in never changes",
+         {TRecordKind::AddInValue, {std::u16string(Security), u"VBAWarnings"}},
+         [&] { return Registry.Get(HKCU, Security, u"VBAWarnings").has_value(); }},
+        {"another add-in's key",
+         {TRecordKind::AddInKey, {std::u16string(OtherAddInKey)}},
+         [&] { return Registry.HasKey(HKCU, OtherAddInKey); }},
+        {"another program's entry",
+         {TRecordKind::UninstallEntry,
+          {u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Other"}},
+         [&] {
+             return Registry.HasKey(
+                 HKLM, u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Other");
+         }},
+        {"a database on another server",
+         {TRecordKind::Database, {u"evil.example", u"ZORVATEK"}},
+         {}},
+        {"another database on the server", {TRecordKind::Database, {u"(local)", u"master"}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Install();
+        Log.clear();
+        Dropped.clear();
+        Shell.Starts.clear();
+        Processes.Running.clear();
+        Processes.Start(In(u"Hostpanel.exe"));
+        Processes.Start(u"C:\\Windows\\EXPLORER.EXE");
+        for (const auto& folder : {outside, Temp / u"Empty"})
+            if (!Exists(folder)) {
+                ASSERT_TRUE(Temp.Files().CreateFolder(folder));
+            }
+        for (const auto& file : {victim, SharedFolder + u"\\other.dll",
+                                 Temp / u"Desktop\\mine.docx", Temp / u"Other\\a.lnk"})
+            Make(file);
+        std::error_code noLinks;
+        if (!std::filesystem::is_symlink(Temp.HostPath() / "PC" / "Link"))
+            std::filesystem::create_directory_symlink(Temp.HostPath() / "Other",
+                                                      Temp.HostPath() / "PC" / "Link", noLinks);
+        // A system that makes no links here has none to be refused.
+        if (noLinks && c.Entry.Fields[0].find(u"\\Link") != std::u16string::npos)
+            continue;
+        Registry.Set(HKLM, u"SOFTWARE\\Policies\\Other", u"Setting", std::uint32_t{1});
+        Registry.Set(HKCU, Options16, u"Zoom", std::uint32_t{100});
+        Registry.Set(HKCU, u"Software\\Microsoft\\Office\\16.0\\Word\\Options", u"OPEN",
+                     std::u16string(u"x"));
+        Registry.Set(HKCU, Security, u"VBAWarnings", std::uint32_t{1});
+        Registry.Set(HKLM, u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Other",
+                     u"DisplayName", std::u16string(u"Other"));
+        RecordInstall(Folder, {c.Entry});
+
+        const TRemovalResult result = Remove(true);
+        EXPECT_EQ(result.ExitCode(), ueLeft);
+        ASSERT_EQ(result.Refused.size(), 1u);
+        const std::u16string described = result.Refused[0];
+        EXPECT_TRUE(std::any_of(Log.begin(), Log.end(), [&](const auto& line) {
+            return line.first == u"REFUSED" && line.second.starts_with(described + u": ");
+        }));
+        EXPECT_TRUE(result.Failed.empty());
+        if (c.Untouched) {
+            EXPECT_TRUE(c.Untouched());
+        }
+        EXPECT_TRUE(fileStays());
+        // The installation's own parts go, its database on its own server only.
+        EXPECT_FALSE(Exists(In(u"Hubcore.dll")));
+        EXPECT_FALSE(Registry.HasKey(HKLM, EntryKey));
+        EXPECT_EQ(Dropped, (std::vector<std::pair<std::u16string, std::u16string>>{
+                               {u"(local)", u"ZORVATEK"}}));
+        // The refused entry is not kept for another run.
+        EXPECT_FALSE(Exists(InstallRecordPath(Folder)));
+        std::filesystem::remove(Temp.HostPath() / "PC" / "Link");
+    }
+}
+
+TEST_F(ProductRemoval, ARefusedDatabaseIsNotAskedAbout) {
+    RecordInstall(Folder, {{TRecordKind::Database, {u"evil.example", u"Other"}}});
+    Boxes.Answer(idYes);
+    Boxes.Answer(idYes);
+    EXPECT_EQ(RunUninstall({}, Options()), ueLeft);
+    // The question, one about the product's database, and the report.
+    ASSERT_EQ(Boxes.Shown().size(), 3u);
+    EXPECT_TRUE(Boxes.Shown()[1].Text.starts_with(u"Delete the database ZORVATEK"));
+    EXPECT_NE(Boxes.Shown()[2].Text.find(u"These entries of the install record are not this "
+                                         u"product's and were left alone:\r\n"
+                                         u"evil.example\\Other"),
+              std::u16string::npos);
+    EXPECT_EQ(Dropped,
+              (std::vector<std::pair<std::u16string, std::u16string>>{{u"(local)", u"ZORVATEK"}}));
+}
+
+TEST_F(ProductRemoval, TheRecordIsTrustedOnlyInTheProductsFolderThatOnlyAdministratorsChange) {
+    TFolderRules others = TFakeAccessControl::AdministratorsOnly();
+    others.Rules.push_back({u"S-1-5-32-545", 0x001301BF, true, true, true, false});
+    struct TCase {
+        const char* Name;
+        std::function<void()> Arrange;
+        int Exit;
+        std::u16string Message; // the start of the first box, empty: the question
+    };
+    const std::vector<TCase> cases = {
+        {"the entry names this folder", [] {}, ueRemoved, {}},
+        {"the entry names it in other letters",
+         [&] { Registry.Set(HKLM, EntryKey, u"InstallLocation", UpperCase(Folder) + u"\\"); },
+         ueRemoved,
+         {}},
+        {"the entry names another folder",
+         [&] { Registry.Set(HKLM, EntryKey, u"InstallLocation", Temp / u"Other"); }, ueNotRun,
+         u"The folder " + Folder + u" is not where this product is installed"},
+        {"the entry names a folder inside",
+         [&] { Registry.Set(HKLM, EntryKey, u"InstallLocation", In(u"Icon")); }, ueNotRun,
+         u"The folder " + Folder + u" is not where this product is installed"},
+        {"no entry, the product key names this folder",
+         [&] { RegDeleteKeyIfExists(HKLM, EntryKey); },
+         ueRemoved,
+         {}},
+        {"no entry, the product key names another folder",
+         [&] {
+             RegDeleteKeyIfExists(HKLM, EntryKey);
+             Registry.Set(HKLM, u"SoftWare\\Velkor", u"PCPart", Temp / u"Other");
+         },
+         ueNotRun, u"The folder " + Folder + u" is not where this product is installed"},
+        {"nothing says where the product is",
+         [&] {
+             RegDeleteKeyIfExists(HKLM, EntryKey);
+             RegDeleteKeyIfExists(HKLM, u"SoftWare\\Velkor");
+         },
+         ueNotRun, u"The folder " + Folder + u" is not where this product is installed"},
+        {"others can change the folder", [&] { AccessControl.Set(Folder, others); }, ueNotRun,
+         u"Others than administrators can change the folder " + Folder},
+        {"a volume without rules",
+         [&] {
+             AccessControl.Set(Folder, others);
+             AccessControl.Keeps = false;
+         },
+         ueRemoved,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Install();
+        AccessControl.Ruled.clear();
+        AccessControl.Keeps = true;
+        Boxes.Clear();
+        Log.clear();
+        Boxes.Answer(idYes);
+        Boxes.Answer(idNo);
+        c.Arrange();
+        EXPECT_EQ(RunUninstall({}, Options()), c.Exit);
+        ASSERT_FALSE(Boxes.Shown().empty());
+        if (c.Message.empty()) {
+            EXPECT_EQ(Boxes.Shown()[0].Flags, mbYesNo | mbIconQuestion);
+        } else {
+            EXPECT_TRUE(Boxes.Shown()[0].Text.starts_with(c.Message))
+                << TextToUtf8(Boxes.Shown()[0].Text);
+            EXPECT_EQ(Boxes.Shown().size(), 1u);
+        }
+        const bool removed = c.Exit == ueRemoved;
+        EXPECT_EQ(Exists(In(u"Hubcore.dll")), !removed);
+        EXPECT_EQ(Services.Find(u"TabveroSvc_ToDo") == nullptr, removed);
+        EXPECT_EQ(Exists(InstallRecordPath(Folder)), !removed);
+        const bool warned = std::any_of(Log.begin(), Log.end(), [&](const auto& line) {
+            return line.first == u"WARNING" && line.second.find(Folder) != std::u16string::npos;
+        });
+        EXPECT_EQ(warned, !AccessControl.Keeps);
+    }
+}
+
+TEST_F(ProductRemoval, TheRefusalIsToldInThePersonsLanguage) {
+    Registry.Set(HKLM, EntryKey, u"InstallLocation", Temp / u"Other");
+    for (const auto& [flag, text] :
+         {std::pair{u"A", u"文件夹 " + Folder + u" 不是本产品的安装位置，未删除任何内容。"},
+          std::pair{u"B", u"資料夾 " + Folder + u" 不是本產品的安裝位置，未刪除任何內容。"}}) {
+        Registry.Set(HKCU, u"SoftWare\\Velkor", u"CurLang", std::u16string(flag));
+        ClearLangLoaded();
+        Boxes.Clear();
+        EXPECT_EQ(RunUninstall({}, Options()), ueNotRun);
+        ASSERT_EQ(Boxes.Shown().size(), 1u);
+        EXPECT_EQ(Boxes.Shown()[0].Text, text);
+    }
 }
