@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "foundation/PartFile.h"
 #include "foundation/ProductParts.h"
 #include "platform/port/FileSystem.h"
 
@@ -176,14 +177,12 @@ TInstallRecord ReadInstallRecord(std::u16string_view path) {
 }
 
 void WriteInstallRecord(std::u16string_view path, const TInstallRecord& record) {
-    IFileSystem& files = Port<IFileSystem>();
-    const std::u16string target(path);
-    const std::u16string fresh = target + u".new";
     const std::string text = record.Text();
-    SaveFileBytes(fresh, TBytes(text.begin(), text.end()));
-    if (!files.ReplaceFileWith(target, fresh)) {
-        files.RemoveFile(fresh);
-        throw Exception(u"Cannot write the install record " + target);
+    try {
+        SaveWholeFile(path, TBytes(text.begin(), text.end()));
+    } catch (const Exception& e) {
+        throw Exception(u"Cannot write the install record " + std::u16string(path) + u": " +
+                        e.Message());
     }
 }
 

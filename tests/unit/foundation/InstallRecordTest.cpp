@@ -52,7 +52,8 @@ TEST(InstallRecord, EveryKindSurvivesAFileRoundTrip) {
     TTempFolder temp;
     const TInstallRecord record = Sample();
     WriteInstallRecord(temp / u"Uninstall.dat", record);
-    EXPECT_FALSE(temp.Files().FileExists(temp / u"Uninstall.dat.new"));
+    // Only the record is left: no part file beside it.
+    EXPECT_EQ(temp.Files().FindFiles(temp / u"*").size(), 1u);
     const TInstallRecord read = ReadInstallRecord(temp / u"Uninstall.dat");
     EXPECT_EQ(read.Entries(), record.Entries());
     EXPECT_EQ(read.Entries().size(), 15u);

@@ -205,8 +205,8 @@ TEST_F(PrepareProgramFolderTest, FoldersOthersCanChangeAreTakenOverOrRefused) {
             takenOver.push_back(temp / folder);
         EXPECT_EQ(access.TakenOver, takenOver);
         if (c.state == TFolderState::Refused) {
-            const std::u16string named = c.refused.empty() ? temp.Path() : temp / c.refused;
-            EXPECT_EQ(outcome.Reason[0], u"文件夹 " + named +
+            const std::u16string refused = named(c.refused);
+            EXPECT_EQ(outcome.Reason[0], u"文件夹 " + refused +
                                              u" 可被管理员以外的用户更改，不能安全地安装到这里。"
                                              u"请选择其他文件夹，或先删除该文件夹。");
             EXPECT_NE(outcome.Reason[1].find(refused), std::u16string::npos);
