@@ -83,10 +83,19 @@ std::u16string AllowedFolderOf(const TRecordEntry& entry, const TRemovalScope& s
 }
 
 // The first link (a reparse point) from the allowed folder down to the path, or empty: acting
-// through one would reach another place.
-std::u16string LinkOnTheWay(std::u16string_view path, std::u16string_view folder) {
+// through one would reach another place. The start-menu and desktop folders are where the
+// system says they are, even where it keeps them elsewhere through a link: only what lies
+// below them counts.
+std::u16string LinkOnTheWay(std::u16string_view path, std::u16string_view folder,
+                            const TRemovalScope& scope) {
     auto& files = Port<IFileSystem>();
-    for (const auto& step : PathsDownTo(path, folder)) {
+    auto steps = PathsDownTo(path, folder);
+    const bool systemFolder =
+        std::any_of(scope.LinkFolders.begin(), scope.LinkFolders.end(),
+                    [&](const std::u16string& linkFolder) { return SameText(linkFolder, folder); });
+    if (systemFolder)
+        steps.erase(steps.begin());
+    for (const auto& step : steps) {
         const auto attributes = files.FileAttributes(step);
         if (!attributes)
             return {}; // nothing there, nor below it
@@ -196,7 +205,8 @@ private:
     // Checked again just before the action, which a link made since then would redirect; false
     // (and the entry refused) when there is one now.
     bool NoLinkNow(const TRecordEntry& entry) {
-        const std::u16string link = LinkOnTheWay(entry.Fields[0], AllowedFolderOf(entry, FScope));
+        const std::u16string link =
+            LinkOnTheWay(entry.Fields[0], AllowedFolderOf(entry, FScope), FScope);
         if (!link.empty())
             Refuse(entry, u"passes through the link " + link);
         return link.empty();
@@ -609,7 +619,7 @@ std::u16string RefusalOf(const TRecordEntry& entry, const TRemovalScope& scope) 
     const std::u16string folder = AllowedFolderOf(entry, scope);
     if (folder.empty())
         return u"lies outside the folders of this product";
-    const std::u16string link = LinkOnTheWay(path, folder);
+    const std::u16string link = LinkOnTheWay(path, folder, scope);
     return link.empty() ? u"" : u"passes through the link " + link;
 }
 

@@ -177,11 +177,11 @@ TEST_F(PrepareProgramFolderTest, FoldersOthersCanChangeAreTakenOverOrRefused) {
         {"a drive root others can re-permission",
          {},
          {},
-         {u""},
+         {Root},
          TTakeOver::Always,
          TFolderState::Refused,
          {},
-         u""},
+         Root},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -263,6 +263,22 @@ TEST_F(ProductRemoval, EverythingRecordedGoesInItsOrderAndNothingElse) {
     }
 }
 
+// The system may keep a person's desktop elsewhere through a link (Wine does): the shortcuts
+// in it are still the product's, while a link below it would not be.
+TEST_F(ProductRemoval, ADesktopTheSystemKeepsElsewhereThroughALinkLosesItsShortcuts) {
+    namespace fs = std::filesystem;
+    fs::rename(Temp.HostPath() / "Desktop", Temp.HostPath() / "Profile-Desktop");
+    std::error_code error;
+    fs::create_directory_symlink(Temp.HostPath() / "Profile-Desktop", Temp.HostPath() / "Desktop",
+                                 error);
+    if (error)
+        GTEST_SKIP() << "this system cannot make links: " << error.message();
+    const TRemovalResult result = Remove();
+    EXPECT_EQ(result.ExitCode(), ueRemoved);
+    EXPECT_FALSE(fs::exists(Temp.HostPath() / "Profile-Desktop" / "Excel Client.lnk"));
+    EXPECT_TRUE(fs::is_directory(Temp.HostPath() / "Profile-Desktop"));
+}
+
 TEST_F(ProductRemoval, AnOpenEntryThatNowNamesAnotherWorkbookStays) {
     Registry.Set(HKCU, Options16, u"OPEN1", std::u16string(u"\"C:\\Other\\Later.xla\""));
     EXPECT_EQ(Remove().ExitCode(), ueRemoved);
