@@ -1,6 +1,5 @@
 #include "foundation/PartFile.h"
 
-#include "core/Errors.h"
 #include "platform/port/FileSystem.h"
 
 #include <cstdint>
@@ -27,13 +26,23 @@ TPartFile CreatePartFile(std::u16string_view target) {
     return {name, Port<IFileSystem>().CreateNew(name)};
 }
 
-void SaveWholeFile(std::u16string_view target, const TBytes& bytes) {
+void WriteWholeFile(std::u16string_view target, const std::function<void(TStream&)>& write) {
     auto& files = Port<IFileSystem>();
-    TPartFile part = CreatePartFile(target);
+    TPartFile part;
     try {
-        part.Stream->Write(bytes.data(), bytes.size());
-        part.Stream->Close();
+        part = CreatePartFile(target);
+    } catch (const Exception& e) {
+        throw EPartFileError(e.Message());
+    }
+    try {
+        write(*part.Stream);
+        try {
+            part.Stream->Close();
+        } catch (const Exception& e) {
+            throw EPartFileError(e.Message());
+        }
     } catch (const Exception&) {
+        // Closed before it is removed.
         part.Stream.reset();
         files.RemoveFile(part.Name);
         throw;
@@ -41,6 +50,10 @@ void SaveWholeFile(std::u16string_view target, const TBytes& bytes) {
     part.Stream.reset();
     if (!files.ReplaceFileWith(target, part.Name)) {
         files.RemoveFile(part.Name);
-        throw Exception(u"Cannot replace file " + std::u16string(target));
+        throw EPartFileError(u"Cannot replace file " + std::u16string(target));
     }
+}
+
+void SaveWholeFile(std::u16string_view target, const TBytes& bytes) {
+    WriteWholeFile(target, [&](TStream& file) { file.Write(bytes.data(), bytes.size()); });
 }

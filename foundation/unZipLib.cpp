@@ -135,23 +135,8 @@ TBytes UnZipBytes(const TBytes& bytes, std::int32_t maxSize) {
 }
 
 void UnZipStreamToFile(std::u16string_view fileName, TStream& container) {
-    auto& files = Port<IFileSystem>();
-    const std::u16string target(fileName);
-    TPartFile part = CreatePartFile(target);
-    try {
-        UnZipStream(container, *part.Stream, ZIP_MAX_FILE_DATA_SIZE);
-        part.Stream->Close();
-    } catch (const Exception&) {
-        // The file is closed before a failure removes it.
-        part.Stream.reset();
-        files.RemoveFile(part.Name);
-        throw;
-    }
-    part.Stream.reset();
-    if (!files.ReplaceFileWith(target, part.Name)) {
-        files.RemoveFile(part.Name);
-        throw Exception(u"Cannot replace file " + target);
-    }
+    WriteWholeFile(fileName,
+                   [&](TStream& file) { UnZipStream(container, file, ZIP_MAX_FILE_DATA_SIZE); });
 }
 
 void UnZipFile(std::u16string_view containerFile, std::u16string_view targetFile) {

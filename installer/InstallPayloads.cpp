@@ -75,27 +75,19 @@ private:
 // Writes the source (unpacked once when it is a container) into a temporary file beside the
 // target, which takes the target's place only once whole: a failure leaves the old file as it
 // was and no part behind.
-void WriteWholeFile(const std::u16string& target, TStream& source, bool unpack) {
-    auto& files = Port<IFileSystem>();
-    TPartFile part = Guard([&] { return CreatePartFile(target); });
+void WritePayloadFile(const std::u16string& target, TStream& source, bool unpack) {
     try {
-        TTargetStream file(*part.Stream);
-        if (unpack) {
-            UnZipStream(source, file, ZIP_MAX_FILE_DATA_SIZE);
-        } else {
-            source.SetPosition(0);
-            file.CopyFrom(source, -1);
-        }
-        file.Close();
-    } catch (const Exception&) {
-        part.Stream.reset();
-        files.RemoveFile(part.Name);
-        throw;
-    }
-    part.Stream.reset();
-    if (!files.ReplaceFileWith(target, part.Name)) {
-        files.RemoveFile(part.Name);
-        throw EWriteError(u"Cannot replace file " + target);
+        WriteWholeFile(target, [&](TStream& part) {
+            TTargetStream file(part);
+            if (unpack) {
+                UnZipStream(source, file, ZIP_MAX_FILE_DATA_SIZE);
+            } else {
+                source.SetPosition(0);
+                file.CopyFrom(source, -1);
+            }
+        });
+    } catch (const EPartFileError& e) {
+        throw EWriteError(e.Message());
     }
 }
 
@@ -145,7 +137,7 @@ void WritePayload(const std::u16string& name, const std::u16string& target) {
     // The NavSets are read in their packed form by the application itself.
     const bool packed = Contains(UpperCase(name), u"NAVSET");
     try {
-        WriteWholeFile(target, *resource, !packed);
+        WritePayloadFile(target, *resource, !packed);
     } catch (const EWriteError& e) {
         // A driver library held by a running program keeps its older build.
         if (Contains(UpperCase(e.Message()), u"CELLDRV"))
@@ -185,7 +177,7 @@ void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name
         return;
     }
     auto source = files.OpenRead(target);
-    WriteWholeFile(shared, *source, false);
+    WritePayloadFile(shared, *source, false);
     source.reset();
     files.RemoveFile(target);
 }
@@ -301,7 +293,7 @@ void ExtractIconLibrary(std::u16string_view folder, std::u16string_view file) {
     for (const auto& [path, bytes] : pictures) {
         try {
             TMemoryStream picture(*bytes);
-            WriteWholeFile(path, picture, false);
+            WritePayloadFile(path, picture, false);
         } catch (const Exception&) {
         }
     }
