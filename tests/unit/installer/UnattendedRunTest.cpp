@@ -2,8 +2,11 @@
 #include "foundation/InstallLog.h"
 #include "foundation/InstallRecord.h"
 #include "foundation/ProductParts.h"
+#include "foundation/SettingsFile.h"
 #include "foundation/unReg_File.h"
 #include "installer/HexamoorProgram.h"
+#include "tests/support/ReadOnlyMedium.h"
+#include "tests/support/ReadOnlyMedium.h"
 #include "tests/support/WizardFixture.h"
 
 #include <filesystem>
@@ -102,6 +105,30 @@ TEST_F(UnattendedRun, AWalkFromTheAnswersFileThroughTheInstallPageToFinish) {
     std::ifstream file(BinPath("answers.ini"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), answers);
     EXPECT_EQ(MachineValue(u"Password").find(Password), std::u16string::npos);
+}
+
+// Started from a disc or a read-only share, with the encoded settings beside it: the run reads
+// everything it needs there and writes nothing there.
+TEST_F(UnattendedRun, AMediumThatCannotBeWrittenStillInstalls) {
+    PrepareInstallFolder();
+    if (IsSkipped())
+        return;
+    Catalog.AddAccount(u"builder", AccountSecret);
+    WriteBin("SysSetup2.ini",
+             EncodeSettingsBytes(TextToAnsi(u"[Setup]\r\nDEFAULT_SA_PW=s3cret\r\n")));
+    WriteBin("answers.ini", Answers(u"Account=builder\r\nAccountPassword=" +
+                                    std::u16string(AccountSecret) + u"\r\nDemoData=no\r\n"));
+    TReadOnlyMedium medium(Temp.Files(), T(u"bin\\"));
+    TPortBinding<IFileSystem> binding(medium);
+    EXPECT_EQ(Run({u"/SILENT", u"/ANSWERS=" + T(u"bin\\answers.ini"), u"/LOG=" + T(u"run.log")}),
+              ExitFinished);
+    EXPECT_TRUE(medium.Written.empty());
+    EXPECT_TRUE(std::filesystem::exists(Temp.HostPath() / "Velkor" / "PC" / "License.txt"));
+    EXPECT_FALSE(std::filesystem::exists(BinPath("SysSetup.ini")));
+    std::ifstream file(Temp.HostPath() / "run.log", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_TRUE(Has(log, u" END exit code 0: finished")) << log;
+    ExpectNoSecret(log);
 }
 
 TEST_F(UnattendedRun, ARecordFoundInTheFolderIsNotAdoptedAndTheRunNamesItsFolderFirst) {
