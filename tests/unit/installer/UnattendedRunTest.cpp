@@ -6,7 +6,6 @@
 #include "foundation/unReg_File.h"
 #include "installer/HexamoorProgram.h"
 #include "tests/support/ReadOnlyMedium.h"
-#include "tests/support/ReadOnlyMedium.h"
 #include "tests/support/WizardFixture.h"
 
 #include <filesystem>
