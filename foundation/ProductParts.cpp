@@ -24,8 +24,7 @@ std::u16string SharedDriverFolder() {
 
 bool IsSharedDriverFileName(std::u16string_view name) {
     const std::u16string upper = UpperCase(name);
-    return upper == u"ZINT.DLL" ||
-           (upper.size() >= 11 && upper.starts_with(u"CELLDRV") && upper.ends_with(u".DLL"));
+    return upper == u"CELLDRV1.DLL" || upper == u"CELLDRV2.DLL" || upper == u"ZINT.DLL";
 }
 
 std::u16string RecordedInstallLocation() {

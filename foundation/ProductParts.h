@@ -52,7 +52,7 @@ std::u16string ExcelOptionsKey(int version);
 bool IsExcelOpenEntry(std::u16string_view key, std::u16string_view name);
 
 // The folder that the driver libraries share with other programs, and what of the product's
-// may lie in it: "celldrv*.dll" and "zint.dll".
+// may lie in it: the two driver libraries and "zint.dll".
 std::u16string SharedDriverFolder();
 bool IsSharedDriverFileName(std::u16string_view name);
 

@@ -6,6 +6,7 @@
 #include "foundation/InstallLog.h"
 #include "foundation/InstallRecord.h"
 #include "foundation/PartFile.h"
+#include "foundation/ProductParts.h"
 #include "foundation/unFileAndDir.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unZipLib.h"
@@ -154,7 +155,7 @@ void WritePayload(const std::u16string& name, const std::u16string& target) {
 void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name,
                            const std::u16string& target) {
     auto& files = Port<IFileSystem>();
-    const std::u16string folder = GetCommonAppDataDir() + u"\\celldrv";
+    const std::u16string folder = SharedDriverFolder();
     RecordInstall(wizard.sDestDir, TRecordKind::Folder, {folder});
     const TFolderState state = wizard.PrepareFolder(folder, TTakeOver::Always).State;
     if (state == TFolderState::Refused)
@@ -220,11 +221,6 @@ void InstallComPlusPayload(TfrmClientInstall& wizard, const std::u16string& targ
     RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"COMUser", account);
     RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"COMUserPW",
                 StoreComAccountPassword(password));
-}
-
-bool IsSharedDriverFile(const std::u16string& name) {
-    const std::u16string upper = UpperCase(name);
-    return upper == u"CELLDRV1.DLL" || upper == u"CELLDRV2.DLL" || upper == u"ZINT.DLL";
 }
 
 // The files that travel beside the program: the branding file, and the demonstration content
@@ -314,7 +310,7 @@ void InstallPayloads(TfrmClientInstall& wizard, const std::u16string& folder) {
         RunLog(u"FILE", target);
         RecordInstall(folder, TRecordKind::File, {target});
         WritePayload(line.Name, target);
-        if (IsSharedDriverFile(line.Name))
+        if (IsSharedDriverFileName(line.Name))
             PlaceSharedDriverFile(wizard, line.Name, target);
         if (UpperCase(line.Name) == u"GRIDDOC.ICO") {
             ExtractIconLibrary(folder, target);

@@ -534,6 +534,9 @@ TEST_F(ProductRemoval, EntriesOfOtherProgramsAreRefusedAndLeftAlone) {
         {"another program's file in the shared folder",
          {TRecordKind::File, {SharedFolder + u"\\other.dll"}},
          [&] { return Exists(SharedFolder + u"\\other.dll"); }},
+        {"a library of another driver's name in the shared folder",
+         {TRecordKind::File, {SharedFolder + u"\\celldrv9.dll"}},
+         [&] { return Exists(SharedFolder + u"\\celldrv9.dll"); }},
         {"a shared driver below the shared folder",
          {TRecordKind::File, {SharedFolder + u"\\x\\celldrv9.dll"}},
          {}},
@@ -619,8 +622,9 @@ TEST_F(ProductRemoval, EntriesOfOtherProgramsAreRefusedAndLeftAlone) {
             if (!Exists(folder)) {
                 ASSERT_TRUE(Temp.Files().CreateFolder(folder));
             }
-        for (const auto& file : {victim, SharedFolder + u"\\other.dll",
-                                 Temp / u"Desktop\\mine.docx", Temp / u"Other\\a.lnk"})
+        for (const auto& file :
+             {victim, SharedFolder + u"\\other.dll", SharedFolder + u"\\celldrv9.dll",
+              Temp / u"Desktop\\mine.docx", Temp / u"Other\\a.lnk"})
             Make(file);
         std::error_code noLinks;
         if (!std::filesystem::is_symlink(Temp.HostPath() / "PC" / "Link"))
