@@ -98,6 +98,13 @@ bool HoldsOnlyThePath(const std::u16string& folder, const std::u16string& next) 
     });
 }
 
+// The role of the folder at this place of the path from the drive root.
+TFolderRole RoleAt(std::size_t index, std::size_t count) {
+    if (index == 0)
+        return TFolderRole::DriveRoot;
+    return index + 1 == count ? TFolderRole::ProgramFolder : TFolderRole::Parent;
+}
+
 void RemoveCreated(const std::vector<std::u16string>& created) {
     for (auto folder = created.rbegin(); folder != created.rend(); ++folder)
         Port<IFileSystem>().RemoveFolder(*folder);
@@ -132,6 +139,21 @@ bool OnlyAdministratorsChange(const TFolderRules& rules, TFolderRole role) {
     });
 }
 
+std::u16string FirstUnsafeFolder(std::u16string_view folder) {
+    auto& files = Port<IFileSystem>();
+    auto& access = Port<IAccessControl>();
+    const std::vector<std::u16string> chain = FolderChain(folder);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const auto attributes = files.FileAttributes(chain[i]);
+        if (!attributes)
+            break;
+        if ((*attributes & faReparsePoint) ||
+            !OnlyAdministratorsChange(access.FolderRules(chain[i]), RoleAt(i, chain.size())))
+            return chain[i];
+    }
+    return {};
+}
+
 TFolderOutcome PrepareProgramFolder(std::u16string_view folder, TTakeOver takeOver) {
     auto& files = Port<IFileSystem>();
     auto& access = Port<IAccessControl>();
@@ -158,9 +180,7 @@ TFolderOutcome PrepareProgramFolder(std::u16string_view folder, TTakeOver takeOv
         if (*attributes & faReparsePoint)
             return Refused(current, true);
         const bool last = missing + 1 == chain.size();
-        const TFolderRole role = missing == 0 ? TFolderRole::DriveRoot
-                                 : last       ? TFolderRole::ProgramFolder
-                                              : TFolderRole::Parent;
+        const TFolderRole role = RoleAt(missing, chain.size());
         if (OnlyAdministratorsChange(access.FolderRules(current), role))
             continue;
         const std::u16string next = last ? std::u16string() : chain[missing + 1];

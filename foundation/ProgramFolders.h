@@ -26,6 +26,12 @@ enum class TFolderRole {
 // changes the role keeps out. Rules that apply only to what is inside do not count.
 bool OnlyAdministratorsChange(const TFolderRules& rules, TFolderRole role);
 
+// The first folder from the drive root down to the program folder (a full path) that is a link
+// or whose owner or rules let others make the changes its role keeps out; empty when there is
+// none. The walk ends at the first folder that is missing. For volumes that keep access rules;
+// raises an error naming a folder whose rules cannot be read.
+std::u16string FirstUnsafeFolder(std::u16string_view folder);
+
 // What an existing folder's owner or rules let others do, and what becomes of it.
 enum class TTakeOver {
     // Taken over only while it holds nothing but the path to the program folder: what someone

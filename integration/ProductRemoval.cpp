@@ -561,16 +561,18 @@ std::u16string FolderRefusal(const std::u16string& folder, const TRemovalOptions
                 u"The access rules of " + folder + u" cannot be checked: its volume keeps none");
             return {};
         }
-        if (OnlyAdministratorsChange(access.FolderRules(folder), TFolderRole::ProgramFolder))
+        // A folder on the way that others can rename would let them put another in its place.
+        const std::u16string unsafe = FirstUnsafeFolder(folder);
+        if (unsafe.empty())
             return {};
-        log(u"REFUSED", folder + u": others than administrators can change it");
+        log(u"REFUSED", unsafe + u": others than administrators can change it, or it is a link");
         return Format(LangText(u"除管理员以外的用户也可以更改文件夹 %s，其中的卸载记录不可信，"
                                u"未删除任何内容。",
                                u"除系統管理員以外的使用者也可以變更資料夾 %s，其中的卸載記錄不可"
                                u"信，未刪除任何內容。",
                                u"Others than administrators can change the folder %s, so its "
                                u"install record cannot be trusted; nothing has been removed."),
-                      {folder});
+                      {unsafe});
     } catch (const Exception& e) {
         log(u"REFUSED", folder + u": " + e.Message());
         return Format(LangText(u"无法检查文件夹 %s 的访问权限，未删除任何内容。",

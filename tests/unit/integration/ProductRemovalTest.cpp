@@ -684,6 +684,12 @@ TEST_F(ProductRemoval, ARefusedDatabaseIsNotAskedAbout) {
 TEST_F(ProductRemoval, TheRecordIsTrustedOnlyInTheProductsFolderThatOnlyAdministratorsChange) {
     TFolderRules others = TFakeAccessControl::AdministratorsOnly();
     others.Rules.push_back({u"S-1-5-32-545", 0x001301BF, true, true, true, false});
+    TFolderRules anyone = TFakeAccessControl::AdministratorsOnly();
+    anyone.Rules.push_back({u"S-1-5-32-545", rightsFullControl, true, true, true, false});
+    // The folder that holds the install folder: a drive root natively ("T:\\").
+    std::u16string Above = Folder.substr(0, Folder.find_last_of(u'\\'));
+    if (Above.size() == 2)
+        Above += u"\\";
     struct TCase {
         const char* Name;
         std::function<void()> Arrange;
@@ -720,6 +726,8 @@ TEST_F(ProductRemoval, TheRecordIsTrustedOnlyInTheProductsFolderThatOnlyAdminist
          ueNotRun, u"The folder " + Folder + u" is not where this product is installed"},
         {"others can change the folder", [&] { AccessControl.Set(Folder, others); }, ueNotRun,
          u"Others than administrators can change the folder " + Folder},
+        {"others can rename a folder on the way", [&] { AccessControl.Set(Above, anyone); },
+         ueNotRun, u"Others than administrators can change the folder " + Above},
         {"a volume without rules",
          [&] {
              AccessControl.Set(Folder, others);
@@ -733,19 +741,21 @@ TEST_F(ProductRemoval, TheRecordIsTrustedOnlyInTheProductsFolderThatOnlyAdminist
         Install();
         AccessControl.Ruled.clear();
         AccessControl.Keeps = true;
-        Boxes.Clear();
         Log.clear();
-        Boxes.Answer(idYes);
-        Boxes.Answer(idNo);
+        // Answers a refused run leaves unused go with its boxes.
+        TScriptedMessageBoxes boxes;
+        TPortBinding<IMessageBoxes> boxesBinding(boxes);
+        boxes.Answer(idYes);
+        boxes.Answer(idNo);
         c.Arrange();
         EXPECT_EQ(RunUninstall({}, Options()), c.Exit);
-        ASSERT_FALSE(Boxes.Shown().empty());
+        ASSERT_FALSE(boxes.Shown().empty());
         if (c.Message.empty()) {
-            EXPECT_EQ(Boxes.Shown()[0].Flags, mbYesNo | mbIconQuestion);
+            EXPECT_EQ(boxes.Shown()[0].Flags, mbYesNo | mbIconQuestion);
         } else {
-            EXPECT_TRUE(Boxes.Shown()[0].Text.starts_with(c.Message))
-                << TextToUtf8(Boxes.Shown()[0].Text);
-            EXPECT_EQ(Boxes.Shown().size(), 1u);
+            EXPECT_TRUE(boxes.Shown()[0].Text.starts_with(c.Message))
+                << TextToUtf8(boxes.Shown()[0].Text);
+            EXPECT_EQ(boxes.Shown().size(), 1u);
         }
         const bool removed = c.Exit == ueRemoved;
         EXPECT_EQ(Exists(In(u"Hubcore.dll")), !removed);
