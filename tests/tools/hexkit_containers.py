@@ -35,16 +35,21 @@ class HexkitContainers(HexkitCase):
     @unittest.skipUnless(hasattr(os, "wait4"), "this system reports no child's memory")
     def test_pack_and_unpack_hold_the_chunks_not_the_payload(self):
         mib = 1024 * 1024
+        # What the program holds whatever it does (more under the sanitizers), measured on a
+        # container of a few bytes; a 48 MiB payload may add its chunk buffers, not itself.
+        self.write("small.bin", b"x" * 100)
+        code, baseline = peak_memory("pack", self.path("small.bin"), self.path("small.dat"))
+        self.assertEqual(code, 0)
         block = os.urandom(mib)
         with open(self.path("big.bin"), "wb") as f:
             for i in range(48):
                 f.write(block[i:] + block[:i])
         code, peak = peak_memory("pack", self.path("big.bin"), self.path("big.dat"))
         self.assertEqual(code, 0)
-        self.assertLess(peak, 24 * mib)
+        self.assertLess(peak - baseline, 20 * mib)
         code, peak = peak_memory("unpack", self.path("big.dat"), self.path("out.bin"))
         self.assertEqual(code, 0)
-        self.assertLess(peak, 24 * mib)
+        self.assertLess(peak - baseline, 20 * mib)
         self.assertEqual(self.read("out.bin"), self.read("big.bin"))
 
     def test_tagged_pack_and_inspect(self):
