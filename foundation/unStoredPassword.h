@@ -2,8 +2,8 @@
 // Passwords kept in the registry (the database login, the COM+ account). A password is stored
 // protected by the data protection of the account that installs, as "DP:" followed by the
 // Base64 of the protected bytes; only that account on this machine can read it back (another
-// administrator who installs again types it again). Values of earlier installations ("AA" followed by
-// the Base64 of the password's ANSI bytes) are still read.
+// administrator who installs again types it again). Values of earlier installations ("AA"
+// followed by the Base64 of the password's ANSI bytes) are still read.
 
 #include <string>
 #include <string_view>
