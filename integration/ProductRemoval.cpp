@@ -642,7 +642,8 @@ TUninstallSwitches ParseUninstallSwitches(const std::vector<std::u16string>& par
         } else if (upper == u"/DROPDATABASE") {
             switches.bDropDatabase = true;
         } else if (name == u"/LOG") {
-            switches.LogFile = param.substr(5);
+            // "/LOG" alone has no "=" and no name after it.
+            switches.LogFile = param.substr(std::min<std::size_t>(5, param.size()));
             if (switches.LogFile->empty())
                 switches.Error = u"The switch /LOG= needs a file name";
         } else {

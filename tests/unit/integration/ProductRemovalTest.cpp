@@ -399,6 +399,8 @@ TEST_F(ProductRemoval, TheUninstallerAsksDropsOnRequestAndFindsNothingTheSecondT
         {"silent keeps the database", {u"/SILENT"}, {}, ueRemoved, 0, true, false},
         {"silent drops on request", {u"/silent", u"/DROPDATABASE"}, {}, ueRemoved, 0, true, true},
         {"wrong switch", {u"/SILENT", u"/QUIET"}, {}, ueNotRun, 0, false, false},
+        {"a log switch without a file", {u"/SILENT", u"/LOG"}, {}, ueNotRun, 0, false, false},
+        {"a log switch with an empty name", {u"/SILENT", u"/log="}, {}, ueNotRun, 0, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
