@@ -9,14 +9,15 @@ supported systems, the Common Controls 6 dependency exactly when the program sho
 no DPI awareness (the forms are drawn at 96 DPI and left to the system to scale). Wine does not
 stop a program for its execution level, so this is where a wrong or missing one shows.
 
-The resources are read with the small PE reader below; every read is bounded by the file's size,
-so a damaged program fails the test instead of hanging it.
+The resources are read with the tests' small PE reader (tests/support/pe_image.py).
 """
-import struct
 import sys
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from pe_image import Bad, pe_headers, resource_directory_entry, resource_entries  # noqa: E402
 
 RT_MANIFEST = 24
 MACHINES = {0x8664: "x64", 0x14C: "x32"}
@@ -52,94 +53,6 @@ COMMON_CONTROLS = {
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
-
-
-class Bad(Exception):
-    pass
-
-
-def field(data, at, form):
-    if at < 0 or at + struct.calcsize(form) > len(data):
-        raise Bad(f"read past the end at {at}")
-    return struct.unpack_from(form, data, at)[0]
-
-
-def u16(data, at):
-    return field(data, at, "<H")
-
-
-def u32(data, at):
-    return field(data, at, "<I")
-
-
-def machine_of(image):
-    if image[:2] != b"MZ":
-        raise Bad("not a PE image (no MZ)")
-    pe = u32(image, 0x3C)
-    if image[pe:pe + 4] != b"PE\0\0":
-        raise Bad("not a PE image (no PE signature)")
-    return pe, u16(image, pe + 4)
-
-
-def resource_entries(image):
-    """[(type, name, language, bytes)] of every resource; a numeric type or name is an int."""
-    pe, _ = machine_of(image)
-    sections_count, optional_size = u16(image, pe + 6), u16(image, pe + 20)
-    optional = pe + 24
-    directories = optional + {0x10B: 96, 0x20B: 112}.get(u16(image, optional), -optional)
-    if directories < optional:
-        raise Bad("unknown optional header")
-    root_rva = u32(image, directories + 2 * 8)
-    if root_rva == 0:
-        return []
-    sections = []
-    for i in range(min(sections_count, 96)):
-        at = optional + optional_size + 40 * i
-        sections.append((u32(image, at + 12), max(u32(image, at + 8), u32(image, at + 16)),
-                         u32(image, at + 20)))  # virtual address, size, file offset
-
-    def offset(rva):
-        for address, size, raw in sections:
-            if address <= rva < address + size:
-                return raw + rva - address
-        raise Bad(f"address {rva:#x} in no section")
-
-    root = offset(root_rva)
-
-    def entries(directory):
-        count = u16(image, directory + 12) + u16(image, directory + 14)
-        if count > 4096:
-            raise Bad("resource directory too large")
-        for i in range(count):
-            at = directory + 16 + 8 * i
-            yield u32(image, at), u32(image, at + 4)
-
-    def identifier(value):
-        if not value & 0x80000000:
-            return value
-        at = root + (value & 0x7FFFFFFF)
-        length = u16(image, at)
-        text = image[at + 2:at + 2 + 2 * length]
-        if len(text) != 2 * length:
-            raise Bad("resource name past the end")
-        return text.decode("utf-16-le")
-
-    def subdirectory(value, what):
-        if not value & 0x80000000:
-            raise Bad(f"resource {what} without a directory")
-        return root + (value & 0x7FFFFFFF)
-
-    found = []
-    for kind, kind_dir in entries(root):
-        for name, name_dir in entries(subdirectory(kind_dir, "type")):
-            for language, leaf in entries(subdirectory(name_dir, "name")):
-                if leaf & 0x80000000:
-                    raise Bad("resource language with a directory")
-                at, size = offset(u32(image, root + leaf)), u32(image, root + leaf + 4)
-                if at + size > len(image):
-                    raise Bad("resource data past the end")
-                found.append((identifier(kind), identifier(name), language, image[at:at + size]))
-    return found
 
 
 def manifest_in(entries):
@@ -217,7 +130,7 @@ class Programs(unittest.TestCase):
                 self.assertIn(path.name, PROGRAMS, "a program without an expected manifest")
                 level, windows, _ = PROGRAMS[path.name]
                 image = path.read_bytes()
-                builds.add(MACHINES.get(machine_of(image)[1]))
+                builds.add(MACHINES.get(pe_headers(image)[0]))
                 check_program(path, image, level, windows)
         self.assertEqual(len(builds), 1, f"programs of several builds or none: {builds}")
         build = builds.pop()
@@ -328,9 +241,7 @@ class Checks(unittest.TestCase):
 
 def without_resources(image):
     """The image with its resource directory entry emptied."""
-    pe, _ = machine_of(image)
-    optional = pe + 24
-    entry = optional + {0x10B: 96, 0x20B: 112}[u16(image, optional)] + 2 * 8
+    entry = resource_directory_entry(image, pe_headers(image)[2])
     return image[:entry] + bytes(8) + image[entry + 8:]
 
 

@@ -5,13 +5,15 @@ Usage: payload_store_test.py HEXAMOOR_X64 HEXAMOOR_X32   exit 1 when a program's
 payloads are not what the installer relies on; 77 (skipped) when neither Windows build has been
 configured. A program whose build folder is configured must exist.
 
-The resources are read with the small PE resource reader below; every read is bounded by the
-file's size, so a damaged program fails the test instead of hanging it.
+The resources are read with the tests' small PE reader (tests/support/pe_image.py).
 """
 import struct
 import sys
 import zlib
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from pe_image import Bad, field, pe_headers, resource_entries, u16, u32  # noqa: E402
 
 SKIPPED = 77
 TAG_MARKER = 1234567890
@@ -32,96 +34,13 @@ MANIFEST_X64 = [
 MANIFEST_X32 = [("celldrv1.dll", 0)] + MANIFEST_X64[1:24] + [("Auxserv.dll", 2)] + MANIFEST_X64[24:]
 
 
-class Bad(Exception):
-    pass
-
-
-def u16(data, at):
-    return field(data, at, "<H")
-
-
-def u32(data, at):
-    return field(data, at, "<I")
-
-
-def field(data, at, form):
-    if at < 0 or at + struct.calcsize(form) > len(data):
-        raise Bad(f"read past the end at {at}")
-    return struct.unpack_from(form, data, at)[0]
-
-
 # PE images.
 
-def pe_headers(image):
-    """(machine, characteristics, optional header offset, section list) of a PE image."""
-    if image[:2] != b"MZ":
-        raise Bad("not a PE image (no MZ)")
-    pe = u32(image, 0x3C)
-    if image[pe:pe + 4] != b"PE\0\0":
-        raise Bad("not a PE image (no PE signature)")
-    machine, sections, optional_size = u16(image, pe + 4), u16(image, pe + 6), u16(image, pe + 20)
-    characteristics = u16(image, pe + 22)
-    optional = pe + 24
-    table = optional + optional_size
-    found = []
-    for i in range(min(sections, 96)):
-        at = table + 40 * i
-        found.append((u32(image, at + 12), max(u32(image, at + 8), u32(image, at + 16)),
-                      u32(image, at + 20)))  # virtual address, size, file offset
-    return machine, characteristics, optional, found
-
-
 def resources(image):
-    """{(type, name): bytes} of the image's named resources, both upper-cased."""
-    _, _, optional, sections = pe_headers(image)
-    magic = u16(image, optional)
-    directories = optional + {0x10B: 96, 0x20B: 112}.get(magic, -1)
-    if directories < optional:
-        raise Bad("unknown optional header")
-    root_rva = u32(image, directories + 2 * 8)
-
-    def offset(rva):
-        for address, size, raw in sections:
-            if address <= rva < address + size:
-                return raw + rva - address
-        raise Bad(f"address {rva:#x} in no section")
-
-    root = offset(root_rva)
-
-    def entries(directory):
-        count = u16(image, directory + 12) + u16(image, directory + 14)
-        if count > 4096:
-            raise Bad("resource directory too large")
-        for i in range(count):
-            at = directory + 16 + 8 * i
-            yield u32(image, at), u32(image, at + 4)
-
+    """{(type, name): bytes} of the image's resources, names upper-cased, numbers as "#n"."""
     def name_of(value):
-        if not value & 0x80000000:
-            return f"#{value}"
-        at = root + (value & 0x7FFFFFFF)
-        length = u16(image, at)
-        text = image[at + 2:at + 2 + 2 * length]
-        if len(text) != 2 * length:
-            raise Bad("resource name past the end")
-        return text.decode("utf-16-le").upper()
-
-    found = {}
-    for type_name, type_dir in entries(root):
-        if not type_dir & 0x80000000:
-            raise Bad("resource type without a directory")
-        for res_name, name_dir in entries(root + (type_dir & 0x7FFFFFFF)):
-            if not name_dir & 0x80000000:
-                raise Bad("resource name without a directory")
-            for _, leaf in entries(root + (name_dir & 0x7FFFFFFF)):
-                if leaf & 0x80000000:
-                    raise Bad("resource language with a directory")
-                entry = root + leaf
-                at, size = offset(u32(image, entry)), u32(image, entry + 4)
-                if at + size > len(image):
-                    raise Bad("resource data past the end")
-                found[(name_of(type_name), name_of(res_name))] = image[at:at + size]
-    return found
+        return f"#{value}" if isinstance(value, int) else value.upper()
+    return {(name_of(kind), name_of(name)): data for kind, name, _, data in resource_entries(image)}
 
 
 # Payload containers and data packets.
