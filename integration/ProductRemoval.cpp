@@ -484,6 +484,17 @@ std::u16string DropDatabaseText(std::u16string_view database) {
                   {std::u16string(database)});
 }
 
+// A paragraph of the report: its heading and one line for each item; none without items.
+std::u16string ReportSection(const std::u16string& heading,
+                             const std::vector<std::u16string>& items) {
+    if (items.empty())
+        return {};
+    std::u16string text = u"\r\n\r\n" + heading;
+    for (const auto& item : items)
+        text += u"\r\n" + item;
+    return text;
+}
+
 std::u16string ReportText(const TRemovalResult& result) {
     std::u16string text;
     if (result.Failed.empty())
@@ -494,22 +505,16 @@ std::u16string ReportText(const TRemovalResult& result) {
                         u"These could not be removed; run the uninstaller again later:");
     for (const auto& item : result.Failed)
         text += u"\r\n" + item;
-    if (!result.Refused.empty()) {
-        text += u"\r\n\r\n" + LangText(u"卸载记录中的以下项目不属于本产品，未做处理：",
-                                       u"卸載記錄中的以下項目不屬於本產品，未做處理：",
-                                       u"These entries of the install record are not this "
-                                       u"product's and were left alone:");
-        for (const auto& item : result.Refused)
-            text += u"\r\n" + item;
-    }
-    if (!result.AtRestart.empty()) {
-        text += u"\r\n\r\n" + LangText(u"以下文件正在使用，将在重新启动计算机时删除：",
-                                       u"以下檔案正在使用，將在重新啟動電腦時刪除：",
-                                       u"These files are in use and will be removed when Windows "
-                                       u"restarts:");
-        for (const auto& item : result.AtRestart)
-            text += u"\r\n" + item;
-    }
+    text += ReportSection(LangText(u"卸载记录中的以下项目不属于本产品，未做处理：",
+                                   u"卸載記錄中的以下項目不屬於本產品，未做處理：",
+                                   u"These entries of the install record are not this "
+                                   u"product's and were left alone:"),
+                          result.Refused);
+    text += ReportSection(LangText(u"以下文件正在使用，将在重新启动计算机时删除：",
+                                   u"以下檔案正在使用，將在重新啟動電腦時刪除：",
+                                   u"These files are in use and will be removed when Windows "
+                                   u"restarts:"),
+                          result.AtRestart);
     return text;
 }
 
