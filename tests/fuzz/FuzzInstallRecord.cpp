@@ -1,9 +1,10 @@
 // The install record that the uninstaller reads: any bytes either parse or raise an error, a
-// record that parses is written back to the same entries, and the file reader takes the same
-// bytes from a file.
+// record that parses is written back to the same entries, the uninstaller's checks of the paths
+// it names run on every field, and the file reader takes the same bytes from a file.
 
 #include "core/Errors.h"
 #include "foundation/InstallRecord.h"
+#include "foundation/LocalPaths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <string_view>
@@ -14,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TInstallRecord record = TInstallRecord::Parse(bytes);
         if (TInstallRecord::Parse(record.Text()).Entries() != record.Entries())
             __builtin_trap();
+        for (const auto& entry : record.Entries())
+            for (const auto& field : entry.Fields)
+                if (LocalPathProblem(field).empty())
+                    PathsDownTo(field, u"C:\\Velkor\\PC");
     } catch (const Exception&) {
     }
     const auto path = FuzzFile("Uninstall.dat", data, size);
