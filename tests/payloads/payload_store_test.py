@@ -171,12 +171,17 @@ def check_pe(data, bitness, what, library):
 
 
 def check_payload(name, data, bitness, expanded_sql):
+    """Checks the data of a payload's resource, expanded once."""
     lower = name.lower()
     what = f"{bitness} {name}"
     if lower.startswith("celldrv"):
         check_pe(expand(data, what + " (inner)"), bitness, what, True)
-    elif lower in ("seeddata.dat", "sampledata.dat", "formulary.dat") or lower.startswith("navset"):
+    elif lower in ("seeddata.dat", "sampledata.dat", "formulary.dat"):
         packet_rows(expand(data, what + " (inner)"), what)
+    elif lower.startswith("navset"):
+        # Written as stored: the resource is the installed file, and one expansion of it, the
+        # one the application makes, gives the packet.
+        packet_rows(data, what)
     elif lower in ("img1.dat", "img2.dat"):
         if not expand(data, what + " (inner)").startswith(b"\x89PNG\r\n\x1a\n"):
             raise Bad(f"{what}: not a PNG inside")
