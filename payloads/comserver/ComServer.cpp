@@ -1,5 +1,7 @@
 #include "ComServer.h"
 
+#include "AddInExtensibility.h"
+
 #include <oleauto.h>
 #include <olectl.h>
 
@@ -41,14 +43,17 @@ HRESULT LoadOwnTypeLib(const std::wstring& module, ITypeLib** library) {
 // An object that answers Ping through IDispatch and can be aggregated. Its own IUnknown
 // (FInner) counts the references and answers QueryInterface; the IDispatch it hands out passes
 // both to the controlling unknown, which is the outer object's when aggregated and FInner
-// otherwise.
-class TComponent final : public IDispatch {
+// otherwise. The add-in interface extends that IDispatch and is handed out for add-in classes.
+class TComponent final : public IAddInExtensibility {
 public:
     TComponent(const TComponentClass& componentClass, IUnknown* outer)
         : FInner(*this), FOuter(outer ? outer : &FInner), FClass(componentClass) {
         InterlockedIncrement(&gLocks);
     }
-    ~TComponent() { InterlockedDecrement(&gLocks); }
+    ~TComponent() {
+        Disconnect();
+        InterlockedDecrement(&gLocks);
+    }
 
     IUnknown* Inner() { return &FInner; }
 
@@ -111,7 +116,31 @@ public:
         return S_OK;
     }
 
+    HRESULT STDMETHODCALLTYPE OnConnection(IDispatch* application, int, IDispatch*,
+                                           SAFEARRAY**) override {
+        if (!application)
+            return E_POINTER;
+        Disconnect();
+        application->AddRef();
+        FApplication = application;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE OnDisconnection(int, SAFEARRAY**) override {
+        Disconnect();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE OnAddInsUpdate(SAFEARRAY**) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnStartupComplete(SAFEARRAY**) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnBeginShutdown(SAFEARRAY**) override { return S_OK; }
+
 private:
+    // The program must be able to end: its application object is let go at once.
+    void Disconnect() {
+        if (FApplication)
+            FApplication->Release();
+        FApplication = nullptr;
+    }
+
     // The non-delegating IUnknown, which owns the object.
     class TInner final : public IUnknown {
     public:
@@ -124,6 +153,8 @@ private:
                 *object = static_cast<IUnknown*>(this);
             else if (IsEqualIID(riid, IID_IDispatch) || IsGuid(riid, FOwner.FClass.Interface))
                 *object = static_cast<IDispatch*>(&FOwner);
+            else if (FOwner.FClass.AddIn && IsEqualIID(riid, cAddInExtensibilityIID))
+                *object = static_cast<IAddInExtensibility*>(&FOwner);
             else {
                 *object = nullptr;
                 return E_NOINTERFACE;
@@ -147,6 +178,7 @@ private:
     TInner FInner;
     IUnknown* const FOuter;
     const TComponentClass& FClass;
+    IDispatch* FApplication = nullptr;
 };
 
 class TClassFactory final : public IClassFactory {

@@ -1,5 +1,7 @@
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "foundation/ProductParts.h"
+#include "payloads/comserver/AddInExtensibility.h"
 #include "platform/win32/os/Win32Text.h"
 
 #include <windows.h>
@@ -150,6 +152,95 @@ TEST_P(SelfRegisteringLibraries, RegSvr32RegistersTheirClassesAndRemovesThemAgai
     EXPECT_FALSE(ClassesKeyExists(u"TypeLib\\" + library.LIBID));
     // A second removal, as a reinstall over a removed installation makes, finds nothing to do.
     EXPECT_EQ(RegSvr32(u"/u /s", file), 0u);
+}
+
+// The spreadsheet program's application object as an add-in sees it: it counts the references
+// the add-in holds.
+class TApplication final : public IDispatch {
+public:
+    ULONG References = 1;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IDispatch)) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++References; }
+    ULONG STDMETHODCALLTYPE Release() override { return --References; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return DISP_E_UNKNOWNNAME;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+};
+
+class SheetlinkAddIn : public testing::Test {
+protected:
+    const std::u16string File = ProgramFolder() + u"Sheetlink.dll";
+
+    void SetUp() override {
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    }
+    void TearDown() override {
+        CoFreeUnusedLibraries();
+        RegSvr32(u"/u /s", File);
+        CoUninitialize();
+    }
+};
+
+// The spreadsheet program takes the name of the add-in key as a ProgID, creates that class in
+// process and drives it through its add-in interface.
+TEST_F(SheetlinkAddIn, TheAddInKeyNamesAClassOfTheLibraryThatConnectsAsAnAddIn) {
+    const std::u16string_view key = sSheetlinkAddInKey;
+    const std::u16string progId(key.substr(key.rfind(u'\\') + 1));
+    ASSERT_EQ(RegSvr32(u"/s", File), 0u);
+
+    CLSID clsid;
+    ASSERT_TRUE(SUCCEEDED(CLSIDFromProgID(W(progId), &clsid))) << TextToUtf8(progId);
+    wchar_t clsidText[40];
+    StringFromGUID2(clsid, clsidText, 40);
+    const std::u16string classKey = u"CLSID\\" + FromW(clsidText);
+    EXPECT_EQ(Upper(ClassesValue(classKey + u"\\InprocServer32", nullptr)), Upper(File));
+    EXPECT_EQ(ClassesValue(classKey + u"\\ProgID", nullptr), progId);
+
+    IUnknown* object = nullptr;
+    ASSERT_TRUE(SUCCEEDED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                                           reinterpret_cast<void**>(&object))));
+    IID addInInterface;
+    ASSERT_TRUE(
+        SUCCEEDED(IIDFromString(L"{B65AD801-ABAF-11D0-BB8B-00A0C90F2744}", &addInInterface)));
+    IAddInExtensibility* addIn = nullptr;
+    ASSERT_TRUE(SUCCEEDED(object->QueryInterface(addInInterface, reinterpret_cast<void**>(&addIn))))
+        << "the class is no add-in";
+    object->Release();
+    EXPECT_EQ(PingByProgID(progId), progId);
+
+    TApplication application;
+    SAFEARRAY* custom = SafeArrayCreateVector(VT_VARIANT, 0, 0);
+    const int startup = 1; // connected while the program starts
+    EXPECT_EQ(addIn->OnConnection(&application, startup, nullptr, &custom), S_OK);
+    EXPECT_GT(application.References, 1u) << "the add-in does not keep the application";
+    EXPECT_EQ(addIn->OnAddInsUpdate(&custom), S_OK);
+    EXPECT_EQ(addIn->OnStartupComplete(&custom), S_OK);
+    EXPECT_EQ(addIn->OnBeginShutdown(&custom), S_OK);
+    const int shutdown = 0; // disconnected as the program ends
+    EXPECT_EQ(addIn->OnDisconnection(shutdown, &custom), S_OK);
+    EXPECT_EQ(application.References, 1u) << "the add-in still holds the application";
+    SafeArrayDestroy(custom);
+    addIn->Release();
+    CoFreeUnusedLibraries();
+
+    ASSERT_EQ(RegSvr32(u"/u /s", File), 0u);
+    EXPECT_FALSE(ClassesKeyExists(classKey));
+    EXPECT_FALSE(ClassesKeyExists(progId));
 }
 
 INSTANTIATE_TEST_SUITE_P(KindOne, SelfRegisteringLibraries, testing::ValuesIn(cLibraries),
