@@ -134,7 +134,7 @@ public:
     HRESULT STDMETHODCALLTYPE OnBeginShutdown(SAFEARRAY**) override { return S_OK; }
 
 private:
-    // The program must be able to end: its application object is let go at once.
+    // Lets the application object go: a program held by an add-in could not end.
     void Disconnect() {
         if (FApplication)
             FApplication->Release();
