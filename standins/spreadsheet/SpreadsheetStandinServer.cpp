@@ -1,7 +1,8 @@
 // The in-process COM server of the spreadsheet programs' stand-in: "Excel.Application" and
 // "Ket.Application", registered only for the programs that its settings file installs. The
 // objects answer what the programs' probes read (Version, Excel's ProductCode) and Quit, and
-// record when they are started, told to quit and released.
+// record when they are started, told to quit and released. An installed Excel has the options
+// key of its version, as the real program keeps it for its user.
 
 #include "standins/common/AutomationObject.h"
 #include "standins/common/StandinComServer.h"
@@ -82,6 +83,22 @@ private:
     std::wstring FProgID;
 };
 
+// Excel keeps its user's options in the key "Options" of its version's key under HKEY_CURRENT_USER,
+// among them the workbooks that add-ins have it open at start (OPEN, OPEN1...). The key is made
+// when missing and keeps what it holds, as over a reinstall of the program.
+HRESULT KeepExcelOptions() {
+    const std::wstring version = Setting(L"Excel.Application", L"Version");
+    const std::wstring key = L"Software\\Microsoft\\Office\\" +
+                             version.substr(0, version.find(L'.')) + L".0\\Excel\\Options";
+    HKEY handle = nullptr;
+    const LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_READ,
+                                           nullptr, &handle, nullptr);
+    if (status != ERROR_SUCCESS)
+        return SELFREG_E_CLASS;
+    RegCloseKey(handle);
+    return S_OK;
+}
+
 IDispatch* NewExcel() {
     return new TSpreadsheetApplication(L"Excel.Application");
 }
@@ -124,6 +141,8 @@ STDAPI DllRegisterServer() {
         if (FAILED(hr))
             result = hr;
     }
+    if (Installed(L"Excel.Application") && FAILED(KeepExcelOptions()))
+        result = SELFREG_E_CLASS;
     return result;
 }
 

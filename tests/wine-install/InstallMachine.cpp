@@ -149,6 +149,34 @@ std::pair<DWORD, std::u16string> ServiceFacts(const std::u16string& name) {
     return facts;
 }
 
+std::u16string SpreadsheetOptionsKey() {
+    return u"Software\\Microsoft\\Office\\16.0\\Excel\\Options";
+}
+
+std::vector<std::pair<std::u16string, std::u16string>> SpreadsheetOpenValues() {
+    std::vector<std::pair<std::u16string, std::u16string>> values;
+    HKEY options = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, W(SpreadsheetOptionsKey()), 0, KEY_READ, &options) !=
+        ERROR_SUCCESS)
+        return values;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD length = 256;
+        if (RegEnumValueW(options, i, name, &length, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS)
+            break;
+        const std::u16string found = FromW(name);
+        if (UpperCase(found).starts_with(u"OPEN"))
+            values.emplace_back(found,
+                                RegistryText(HKEY_CURRENT_USER, SpreadsheetOptionsKey(), found, 0)
+                                    .value_or(u"(not a text)"));
+    }
+    RegCloseKey(options);
+    std::sort(values.begin(), values.end(),
+              [](const auto& a, const auto& b) { return CompareText(a.first, b.first) < 0; });
+    return values;
+}
+
 std::vector<TManifestLine> BuiltManifest() {
     const std::optional<std::string> text =
         ReadHostFile(std::filesystem::path(BuiltProgramPath(u"payloads\\store\\InstallFile.ini")));
@@ -247,6 +275,10 @@ TInstallMachine::TInstallMachine()
     FSpreadsheets = ReadHostFile(std::filesystem::path(SpreadsheetSettingsPath()));
     WriteHostFile(std::filesystem::path(SpreadsheetSettingsPath()), SpreadsheetSettings);
     RegSvr32(u"/s", StandinLocation(L"Spreadsheets", L"Library").u16string());
+    // The spreadsheet starts without workbooks to open; what it had is put back afterwards.
+    FOpenValues = SpreadsheetOpenValues();
+    for (const auto& [name, text] : FOpenValues)
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, W(SpreadsheetOptionsKey()), W(name));
 
     std::filesystem::create_directories(Temp.HostPath() / "download");
     CopyFileW(W(BuiltProgramPath(u"installer\\" + std::u16string(InstallerName) + u".exe")),
@@ -302,6 +334,11 @@ TInstallMachine::~TInstallMachine() {
         else
             RegDeleteKeyValueW(saved.Root, W(saved.Key), W(saved.Name));
     }
+    for (const auto& [name, text] : SpreadsheetOpenValues())
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, W(SpreadsheetOptionsKey()), W(name));
+    for (const auto& [name, text] : FOpenValues)
+        RegSetKeyValueW(HKEY_CURRENT_USER, W(SpreadsheetOptionsKey()), W(name), REG_SZ, W(text),
+                        static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     if (FSpreadsheets)
         WriteHostFile(std::filesystem::path(SpreadsheetSettingsPath()), *FSpreadsheets);
     else
@@ -435,6 +472,15 @@ void ExpectPayloads(TInstallMachine& machine, const std::u16string& folder,
         }
         EXPECT_TRUE(ReadBytes(target) == InstalledPayload(line.Name))
             << TextToUtf8(target) << " does not hold the build's bytes";
+        if (upper.starts_with(u"NAVSET")) {
+            // The application expands a NavSet once and reads the menu's data packet.
+            try {
+                const TDataPacket menu = BytesToDataPacket(UnZipBytes(ReadBytes(target)));
+                EXPECT_GE(FindFieldIndex(menu.Fields, u"sCaption"), 0);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "one expansion of the NavSet is no data packet: " << error.what();
+            }
+        }
         if (line.Name == DriverLibrary) {
             EXPECT_TRUE(FileThere(shared + u"\\" + line.Name) &&
                         ReadBytes(shared + u"\\" + line.Name) == driverBytes)
@@ -574,6 +620,53 @@ void ExpectComRegistrations(const std::u16string& folder) {
     EXPECT_EQ(found, 1) << "COM+ applications named " << TextToUtf8(sComPlusAppName);
 }
 
+std::optional<DWORD> RegistryNumber(HKEY root, const std::u16string& key, const wchar_t* name) {
+    DWORD number = 0;
+    DWORD size = sizeof number;
+    if (RegGetValueW(root, W(key), name, RRF_RT_REG_DWORD, nullptr, &number, &size) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    return number;
+}
+
+// The spreadsheet opens the installed workbook at start, and the add-in key's name is the ProgID
+// of a class that the installed Sheetlink.dll serves, as the spreadsheet program resolves it.
+void ExpectSpreadsheetAddIn(const std::u16string& folder) {
+    const std::u16string command = u"\"" + folder + u"\\Calcpack.xla\"";
+    int naming = 0;
+    for (const auto& [name, text] : SpreadsheetOpenValues())
+        if (text.find(u"Calcpack.xla") != std::u16string::npos) {
+            ++naming;
+            EXPECT_EQ(TextToUtf8(text), TextToUtf8(command)) << TextToUtf8(name);
+        }
+    EXPECT_EQ(naming, 1) << "OPEN values naming Calcpack.xla in "
+                         << TextToUtf8(SpreadsheetOptionsKey());
+
+    const std::u16string addInKey(SheetlinkAddInKey);
+    EXPECT_EQ(RegistryNumber(HKEY_CURRENT_USER, addInKey, L"LoadBehavior"), 3u);
+    EXPECT_EQ(RegistryNumber(HKEY_CURRENT_USER, addInKey, L"CommandLineSafe"), 0u);
+    const std::optional<std::u16string> name =
+        RegistryText(HKEY_CURRENT_USER, addInKey, u"FriendlyName", 0);
+    EXPECT_TRUE(name && !name->empty()) << "the add-in has no name";
+    EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, addInKey, u"Description", 0), name);
+
+    const std::u16string progId = addInKey.substr(addInKey.rfind(u'\\') + 1);
+    const std::u16string library = folder + u"\\Sheetlink.dll";
+    const auto served = [&] {
+        CLSID clsid;
+        wchar_t text[40];
+        if (FAILED(CLSIDFromProgID(W(progId), &clsid)) || !StringFromGUID2(clsid, text, 40))
+            return false;
+        for (const TRegisteredClass& entry : ClassesServedFrom(folder))
+            if (SameText(entry.Clsid, FromW(text)))
+                return SameText(entry.Server, library) ||
+                       SameText(entry.Server, u"\"" + library + u"\"");
+        return false;
+    };
+    EXPECT_TRUE(WaitFor(served, SettleTimeoutMs))
+        << TextToUtf8(progId) << " is no class of " << TextToUtf8(library);
+}
+
 void ExpectDatabase(TInstallMachine& machine, const std::u16string& database) {
     const auto connection = Port<IDatabaseProvider>().NewConnection();
     connection->Open(FormatConnectionString(sSqlDatabaseConnectionText,
@@ -610,6 +703,10 @@ void ExpectFullInstallation(TInstallMachine& machine, const std::u16string& fold
     {
         SCOPED_TRACE("COM and COM+");
         ExpectComRegistrations(folder);
+    }
+    {
+        SCOPED_TRACE("spreadsheet add-in");
+        ExpectSpreadsheetAddIn(folder);
     }
     {
         SCOPED_TRACE("database");

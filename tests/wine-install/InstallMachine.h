@@ -53,6 +53,15 @@ bool ProcessRuns(std::u16string_view exeName);
 // The service's state (0 when it is not installed) and its program's command line.
 std::pair<DWORD, std::u16string> ServiceFacts(const std::u16string& name);
 
+// The spreadsheet add-in's key (HKCU), whose name is the ProgID of the add-in's class.
+inline constexpr std::u16string_view SheetlinkAddInKey =
+    u"SOFTWARE\\Microsoft\\Office\\Excel\\Addins\\Sheetlink.Office_Addin";
+// The options key (HKCU) of the spreadsheet version that the machine's stand-in installs, where an
+// installation lists the add-in workbook among those opened at start.
+std::u16string SpreadsheetOptionsKey();
+// The start-up entries of that key (OPEN, OPEN1...): name and text, in name order.
+std::vector<std::pair<std::u16string, std::u16string>> SpreadsheetOpenValues();
+
 // A REG_SZ value of HKLM or HKCU in the registry view given, or nothing.
 std::optional<std::u16string> RegistryText(HKEY root, const std::u16string& key,
                                            const std::u16string& name, REGSAM view = ProductView);
@@ -93,6 +102,7 @@ private:
     std::u16string FLog;
     std::map<std::u16string, std::optional<TBytes>> FSharedDrivers;
     std::optional<std::string> FSpreadsheets;
+    std::vector<std::pair<std::u16string, std::u16string>> FOpenValues;
     struct TSavedValue {
         HKEY Root;
         std::u16string Key, Name;

@@ -1,10 +1,10 @@
 // installreport: what an installation of the product made on this machine, printed for people to
 // read (exit code 1 when a part could not be read, 2 for wrong arguments): the install folder and
 // the shared driver folder with every file's size, the product's registry values, the server
-// services and the console, the shortcuts, the COM classes and the COM+ application, and the
-// database's tables. It reads through the programs' own adapters (registry in this build's view,
-// service control manager, processes, shell links, COM+ catalog, ADO). Passwords are never printed
-// and never taken from the command line.
+// services and the console, the shortcuts, the spreadsheet's start-up entries and add-in key, the
+// COM classes and the COM+ application, and the database's tables. It reads through the programs'
+// own adapters (registry in this build's view, service control manager, processes, shell links,
+// COM+ catalog, ADO). Passwords are never printed and never taken from the command line.
 //
 //   installreport FOLDER [--server S] [--user U] [--database D] [--password-file FILE]
 //
@@ -13,6 +13,7 @@
 // installation recorded (HKLM DBSvr, User, DB).
 #include "core/Text.h"
 #include "database/unDB.h"
+#include "foundation/ProductParts.h"
 #include "foundation/unReg_File.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "platform/bind/PlatformPorts.h"
@@ -129,17 +130,53 @@ std::u16string ValueText(IRegistryKey& key, std::u16string_view name) {
     return u"(a value of another kind)";
 }
 
+std::vector<std::u16string> SortedValueNames(IRegistryKey& key) {
+    std::vector<std::u16string> names = key.ValueNames();
+    std::sort(names.begin(), names.end(),
+              [](const auto& a, const auto& b) { return CompareText(a, b) < 0; });
+    return names;
+}
+
 void ReportProductKey(TRegRoot root) {
     const auto key = Port<IRegistry>().OpenKey(root, sProductKey, false);
     if (!key) {
         Print(u"  (no such key)");
         return;
     }
-    std::vector<std::u16string> names = key->ValueNames();
-    std::sort(names.begin(), names.end(),
-              [](const auto& a, const auto& b) { return CompareText(a, b) < 0; });
-    for (const std::u16string& name : names)
+    for (const std::u16string& name : SortedValueNames(*key))
         Print(u"  " + name + u" = " + ValueText(*key, name));
+}
+
+// The workbooks every spreadsheet version opens at start (OPEN, OPEN1...), and the values of the
+// add-in's key (HKCU).
+void ReportSpreadsheetAddIn() {
+    IRegistry& registry = Port<IRegistry>();
+    bool anyVersion = false;
+    for (int version = FirstExcelVersion; version <= LastExcelVersion; ++version) {
+        const std::u16string path = ExcelOptionsKey(version);
+        const auto options = registry.OpenKey(TRegRoot::CurrentUser, path, false);
+        if (!options)
+            continue;
+        anyVersion = true;
+        bool anyEntry = false;
+        for (const std::u16string& name : SortedValueNames(*options))
+            if (IsExcelOpenEntry(path, name)) {
+                anyEntry = true;
+                Print(u"  " + path + u" " + name + u" = " + ValueText(*options, name));
+            }
+        if (!anyEntry)
+            Print(u"  " + path + u" (no OPEN values)");
+    }
+    if (!anyVersion)
+        Print(u"  (no spreadsheet version's options key)");
+    const std::u16string addIn(sSheetlinkAddInKey);
+    const auto key = registry.OpenKey(TRegRoot::CurrentUser, addIn, false);
+    if (!key) {
+        Print(u"  " + addIn + u" (no such key)");
+        return;
+    }
+    for (const std::u16string& name : SortedValueNames(*key))
+        Print(u"  " + addIn + u" " + name + u" = " + ValueText(*key, name));
 }
 
 std::u16string ServiceState(std::uint32_t state) {
@@ -467,6 +504,7 @@ int wmain(int argc, wchar_t** argv) {
     Section(u"Server programs", ReportServerPrograms);
     Section(u"Shortcuts: Programs", [&] { ReportLinks(TSpecialFolder::Programs, folder); });
     Section(u"Shortcuts: Desktop", [&] { ReportLinks(TSpecialFolder::Desktop, folder); });
+    Section(u"Spreadsheet start-up entries and add-in (HKCU)", ReportSpreadsheetAddIn);
     Section(u"COM classes served from the install folder", [&] { ReportClasses(folder); });
     Section(u"COM+ application", ReportComPlus);
     std::optional<TDatabaseFacts> facts;
