@@ -53,23 +53,9 @@ bool ValueThere(HKEY root, const std::u16string& key, const std::u16string& name
 // The names of the OPEN values of the spreadsheet's options that hold text naming that file.
 std::vector<std::u16string> OpenValuesNaming(const std::u16string& file) {
     std::vector<std::u16string> names;
-    HKEY options = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, W(OptionsKey), 0, KEY_READ, &options) != ERROR_SUCCESS)
-        return names;
-    for (DWORD i = 0;; ++i) {
-        wchar_t name[256];
-        DWORD length = 256;
-        if (RegEnumValueW(options, i, name, &length, nullptr, nullptr, nullptr, nullptr) !=
-            ERROR_SUCCESS)
-            break;
-        const std::u16string found = FromW(name);
-        const std::optional<std::u16string> text =
-            RegistryText(HKEY_CURRENT_USER, OptionsKey, found, 0);
-        if (UpperCase(found).starts_with(u"OPEN") && text &&
-            UpperCase(*text).find(UpperCase(file)) != std::u16string::npos)
-            names.push_back(found);
-    }
-    RegCloseKey(options);
+    for (const auto& [name, text] : SpreadsheetOpenValues())
+        if (UpperCase(text).find(UpperCase(file)) != std::u16string::npos)
+            names.push_back(name);
     return names;
 }
 
