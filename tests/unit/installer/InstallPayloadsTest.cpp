@@ -55,9 +55,9 @@ protected:
 };
 
 TEST_F(InstallPayloadsTest, EveryPayloadIsWrittenUnpackedButTheNavSetsStayPacked) {
-    const TBytes navSet = ZipBytes(Bytes("navigation rows"));
+    const TBytes menu = Bytes("navigation rows");
     Manifest({{u"SeedData.dat", Bytes("seed")},
-              {u"NavSet1.dat", navSet},
+              {u"NavSet1.dat", menu},
               {u"Guidebook.chm", {}},
               {u"Deskpad.exe", Bytes("MZ program")}});
     WriteBin("PInfo.dat", "branding");
@@ -66,7 +66,8 @@ TEST_F(InstallPayloadsTest, EveryPayloadIsWrittenUnpackedButTheNavSetsStayPacked
     Install();
 
     EXPECT_EQ(Read(Folder + u"\\SeedData.dat"), "seed");
-    EXPECT_EQ(LoadFileBytes(Folder + u"\\NavSet1.dat"), ZipBytes(navSet));
+    // Written as stored: the container, which the application expands once to its menu.
+    EXPECT_EQ(LoadFileBytes(Folder + u"\\NavSet1.dat"), ZipBytes(menu));
     EXPECT_EQ(Read(Folder + u"\\Guidebook.chm"), "");
     EXPECT_EQ(Read(Folder + u"\\Deskpad.exe"), "MZ program");
     EXPECT_EQ(Read(Folder + u"\\PInfo.dat"), "branding");
