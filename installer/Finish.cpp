@@ -1,8 +1,11 @@
 // The end of a run: Finish records the installation and starts the server, Cancel ends the
 // program, and every other way of closing the window is refused until one of them was pressed.
+#include "core/Errors.h"
+#include "core/Format.h"
 #include "core/Text.h"
 #include "foundation/InstallLog.h"
 #include "foundation/PartFile.h"
+#include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
 #include "installer/unClientInstall.h"
 #include "integration/unServerSteps.h"
@@ -34,7 +37,15 @@ void TfrmClientInstall::SaveAgreement() {
     if (const auto doubled = path.find(u"\\\\"); doubled != path.npos)
         path.erase(doubled, 1);
     const std::string ansi = TextToAnsi(Memo1.Lines.Text());
-    SaveWholeFile(path, TBytes(ansi.begin(), ansi.end()));
+    try {
+        SaveWholeFile(path, TBytes(ansi.begin(), ansi.end()));
+    } catch (const Exception& e) {
+        // The cause, as the system gives it, follows the person's own language.
+        throw Exception(Format(LangText(u"无法保存许可协议 %s", u"無法保存授權合約 %s",
+                                        u"Cannot write the license agreement %s"),
+                               {path}) +
+                        u"\r\n" + e.Message());
+    }
 }
 
 void TfrmClientInstall::btnCancelClick() {

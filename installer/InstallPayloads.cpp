@@ -2,12 +2,14 @@
 // placed and registered by its kind.
 #include "core/DataPacket.h"
 #include "core/Errors.h"
+#include "core/Format.h"
 #include "core/Text.h"
 #include "foundation/InstallLog.h"
 #include "foundation/InstallRecord.h"
 #include "foundation/PartFile.h"
 #include "foundation/ProductParts.h"
 #include "foundation/unFileAndDir.h"
+#include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
 #include "foundation/unZipLib.h"
 #include "installer/ComAccountPassword.h"
@@ -232,7 +234,9 @@ void CopyProgramFolderFiles(TfrmClientInstall& wizard, const std::u16string& fol
     if (files.FileExists(branding))
         RecordInstall(folder, TRecordKind::File, {folder + u"\\PInfo.dat"});
     if (files.FileExists(branding) && !files.CopyFileTo(branding, folder + u"\\PInfo.dat", false))
-        throw Exception(u"Cannot copy file " + branding + u" to " + folder);
+        throw Exception(Format(LangText(u"无法复制文件 %s 到 %s", u"無法複製檔案 %s 到 %s",
+                                        u"Cannot copy file %s to %s"),
+                               {branding, folder}));
     if (!wizard.ExDBDataFile.empty())
         files.CopyFileTo(programDir + wizard.ExDBDataFile, folder + u"\\SampleData.dat", false);
 }

@@ -3,12 +3,14 @@
 #include "core/Errors.h"
 #include "core/Text.h"
 #include "foundation/InstallLog.h"
+#include "foundation/RunSwitches.h"
 #include "installer/HexamoorProgram.h"
 #include "installer/unClientInstall.h"
 #include "toolkit/forms/Forms.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -127,39 +129,33 @@ int Refused(std::u16string_view check) {
 } // namespace
 
 TUnattendedSwitches ParseUnattendedSwitches(const std::vector<std::u16string>& params) {
+    static constexpr TSwitchDef Known[] = {{u"/SILENT"}, {u"/ANSWERS", true}, {u"/LOG", true}};
+    std::vector<std::u16string> given;
+    std::copy_if(params.begin(), params.end(), std::back_inserter(given),
+                 [](const std::u16string& param) { return param.starts_with(u"/"); });
+    const TRunSwitches read = ParseRunSwitches(given, Known);
     TUnattendedSwitches switches;
-    const auto fail = [&](std::u16string error) {
-        if (switches.Error.empty())
-            switches.Error = std::move(error);
-    };
-    for (const auto& param : params) {
-        if (!param.starts_with(u"/"))
-            continue;
-        const std::size_t equals = param.find(u'=');
-        const std::u16string name = UpperCase(param.substr(0, equals));
-        const std::u16string value =
-            equals == param.npos ? std::u16string() : param.substr(equals + 1);
-        std::optional<std::u16string>* file = name == u"/ANSWERS" ? &switches.AnswersFile
-                                              : name == u"/LOG"   ? &switches.LogFile
-                                                                  : nullptr;
-        if (name == u"/SILENT" && equals == param.npos) {
-            if (switches.bSilent)
-                fail(u"The switch /SILENT is given twice");
-            switches.bSilent = true;
-        } else if (!file) {
-            fail(u"Unknown switch " + param);
-        } else if (value.empty()) {
-            fail(u"The switch " + name + u" needs a file: " + name + u"=file");
-        } else if (*file) {
-            fail(u"The switch " + name + u" is given twice");
-        } else {
-            *file = value;
-        }
+    switches.bSilent = read.Has(u"/SILENT");
+    switches.AnswersFile = read.Value(u"/ANSWERS");
+    switches.LogFile = read.Value(u"/LOG");
+    switch (read.Problem) {
+    case TSwitchProblem::None:
+        break;
+    case TSwitchProblem::Unknown:
+        switches.Error = u"Unknown switch " + read.Subject;
+        break;
+    case TSwitchProblem::Repeated:
+        switches.Error = u"The switch " + read.Subject + u" is given twice";
+        break;
+    case TSwitchProblem::NoValue:
+        switches.Error =
+            u"The switch " + read.Subject + u" needs a file: " + read.Subject + u"=file";
+        break;
     }
     // The log is written before the answers are read: it would take their place.
-    if (switches.AnswersFile && switches.LogFile &&
+    if (switches.Error.empty() && switches.AnswersFile && switches.LogFile &&
         SameText(*switches.AnswersFile, *switches.LogFile))
-        fail(u"The log file cannot be the answers file");
+        switches.Error = u"The log file cannot be the answers file";
     return switches;
 }
 

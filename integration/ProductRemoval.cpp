@@ -6,6 +6,7 @@
 #include "foundation/LocalPaths.h"
 #include "foundation/ProductParts.h"
 #include "foundation/ProgramFolders.h"
+#include "foundation/RunSwitches.h"
 #include "foundation/unBranding.h"
 #include "foundation/unFileAndDir.h"
 #include "foundation/unLanguage.h"
@@ -635,28 +636,25 @@ TRemovalResult RemoveInstallation(const TInstallRecord& record, const TRemovalOp
 }
 
 TUninstallSwitches ParseUninstallSwitches(const std::vector<std::u16string>& params) {
+    static constexpr TSwitchDef Known[] = {{u"/SILENT"}, {u"/LOG", true}, {u"/DROPDATABASE"}};
+    const TRunSwitches read = ParseRunSwitches(params, Known);
     TUninstallSwitches switches;
-    std::set<std::u16string> seen;
-    for (const auto& param : params) {
-        const std::u16string upper = UpperCase(param);
-        const std::u16string name = upper.substr(0, upper.find(u'='));
-        if (!seen.insert(name).second) {
-            switches.Error = u"The switch " + name + u" is given twice";
-        } else if (upper == u"/SILENT") {
-            switches.bSilent = true;
-        } else if (upper == u"/DROPDATABASE") {
-            switches.bDropDatabase = true;
-        } else if (name == u"/LOG") {
-            // "/LOG" alone has no "=" and no name after it.
-            switches.LogFile = param.substr(std::min<std::size_t>(5, param.size()));
-            if (switches.LogFile->empty())
-                switches.Error = u"The switch /LOG= needs a file name";
-        } else {
-            switches.Error =
-                u"Unknown switch " + param + u" (known: /SILENT, /LOG=file, /DROPDATABASE)";
-        }
-        if (!switches.Error.empty())
-            return switches;
+    switches.bSilent = read.Has(u"/SILENT");
+    switches.bDropDatabase = read.Has(u"/DROPDATABASE");
+    switches.LogFile = read.Value(u"/LOG");
+    switch (read.Problem) {
+    case TSwitchProblem::None:
+        break;
+    case TSwitchProblem::Unknown:
+        switches.Error =
+            u"Unknown switch " + read.Subject + u" (known: /SILENT, /LOG=file, /DROPDATABASE)";
+        break;
+    case TSwitchProblem::Repeated:
+        switches.Error = u"The switch " + read.Subject + u" is given twice";
+        break;
+    case TSwitchProblem::NoValue:
+        switches.Error = u"The switch " + read.Subject + u"= needs a file name";
+        break;
     }
     return switches;
 }

@@ -80,6 +80,9 @@ bool TfrmSetupMain::LoadBranding() {
             failure = std::u16string(MissingFileText) + e.Message();
         }
     }
+    // Only the message shows: the window it ends is gone before it, so closing the message
+    // is what ends the program.
+    Hide();
     HintBox(failure, {}, {}, true);
     Application.Terminate();
     return false;

@@ -786,4 +786,51 @@ TEST(LanmoreWholeRun, FromTheMediumThroughTheInstallerToFinish) {
     EXPECT_FALSE(std::filesystem::exists(pc / "zint.dll"));
 }
 
+struct TProcessWindows {
+    DWORD Process;
+    std::vector<HWND> Shown;
+};
+
+BOOL CALLBACK CollectShown(HWND window, LPARAM data) {
+    auto* windows = reinterpret_cast<TProcessWindows*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == windows->Process && IsWindowVisible(window))
+        windows->Shown.push_back(window);
+    return TRUE;
+}
+
+// The shown top-level windows of the process that owns the window.
+std::vector<HWND> ShownWindowsOfItsProgram(HWND window) {
+    TProcessWindows windows{};
+    GetWindowThreadProcessId(window, &windows.Process);
+    EnumWindows(CollectShown, reinterpret_cast<LPARAM>(&windows));
+    return windows.Shown;
+}
+
+// Without its branding file (or with a damaged one) the launcher's only window is its message,
+// and closing that window, as any window is closed, ends the program.
+TEST(LanmoreWithoutBranding, ItsOnlyWindowIsTheMessageAndClosingItEndsTheProgram) {
+    const struct {
+        const char* what;
+        std::optional<std::string> branding;
+    } cases[] = {{"missing", std::nullopt}, {"damaged", std::string("not a branding file")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TMedium medium(false);
+        if (c.branding)
+            WriteFile(medium.Bin / "PInfo.dat", *c.branding);
+        const TRunningProgram program(medium.Command());
+        const HWND box = WaitForBox(u"提示");
+        ASSERT_NE(box, nullptr);
+        for (const HWND shown : ShownWindowsOfItsProgram(box))
+            EXPECT_EQ(shown, box) << "a window besides the message: "
+                                  << TextToUtf8(WindowText(shown));
+        PostMessageW(box, WM_CLOSE, 0, 0);
+        DWORD code = 99;
+        ASSERT_TRUE(program.WaitForExit(30000, code)) << "still running after its window closed";
+        EXPECT_EQ(code, 0u);
+    }
+}
+
 } // namespace

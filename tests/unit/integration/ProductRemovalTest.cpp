@@ -477,9 +477,22 @@ TEST(UninstallSwitches, AreReadAsTheInstallersAre) {
     EXPECT_TRUE(silent.bDropDatabase);
     EXPECT_EQ(silent.LogFile, u"C:\\u.log");
     EXPECT_EQ(silent.Error, u"");
-    for (const auto& wrong : std::vector<std::vector<std::u16string>>{
-             {u"/SILENT", u"/SILENT"}, {u"/LOG="}, {u"/QUIET"}, {u"SILENT"}})
-        EXPECT_NE(ParseUninstallSwitches(wrong).Error, u"") << TextToUtf8(wrong[0]);
+    // The uninstaller takes no install kind: every parameter is a switch.
+    const std::pair<std::vector<std::u16string>, std::u16string> wrong[] = {
+        {{u"/SILENT", u"/SILENT"}, u"The switch /SILENT is given twice"},
+        {{u"/LOG"}, u"The switch /LOG= needs a file name"},
+        {{u"/LOG="}, u"The switch /LOG= needs a file name"},
+        {{u"/QUIET"}, u"Unknown switch /QUIET (known: /SILENT, /LOG=file, /DROPDATABASE)"},
+        {{u"SILENT"}, u"Unknown switch SILENT (known: /SILENT, /LOG=file, /DROPDATABASE)"},
+    };
+    for (const auto& [params, error] : wrong)
+        EXPECT_EQ(ParseUninstallSwitches(params).Error, error) << TextToUtf8(params[0]);
+    // A wrong switch still leaves the log and the silence asked for, so the run says why it
+    // stopped there and asks nothing.
+    const auto quiet = ParseUninstallSwitches({u"/QUIET", u"/SILENT", u"/LOG=C:\\u.log"});
+    EXPECT_TRUE(quiet.bSilent);
+    EXPECT_EQ(quiet.LogFile, u"C:\\u.log");
+    EXPECT_NE(quiet.Error, u"");
 }
 
 TEST_F(ProductRemoval, AFileNotInUseThatCannotGoIsReportedNotLeftToTheRestart) {

@@ -204,6 +204,8 @@ TEST_F(LauncherWindow, BrandingFailuresShowOneMessageAndEndTheProgram) {
         }
         EXPECT_EQ(Boxes.Shown()[0].Title, u"Hint") << c.what;
         EXPECT_TRUE(Application.Terminated()) << c.what;
+        // Only the message shows: closing it is closing the program.
+        EXPECT_FALSE(window->Visible()) << c.what;
         // Nothing else is read: the language stays as the window was created with.
         EXPECT_FALSE(window->bIsPC) << c.what;
     }

@@ -119,13 +119,6 @@ TEST_F(DataSetProvider, WithoutAKeyUpdatesMatchEveryComparableColumn) {
 }
 
 TEST_F(DataSetProvider, ARowThatNoColumnCanFindIsNeitherChangedNorDeleted) {
-    // In the 32-bit Windows build of this test program the refusal is not caught where it is
-    // thrown from and ends the program, depending only on the program's layout (the same test
-    // passes in builds that differ from this one by unrelated tests); skipped there until that is
-    // understood. The native and 64-bit builds run it.
-#if defined(_WIN32) && !defined(_WIN64)
-    GTEST_SKIP() << "the 32-bit Windows test program cannot catch this refusal";
-#endif
     Exec(*Db, u"Create Table tabNotes (sNote text)");
     Exec(*Db, u"Insert Into tabNotes Values('a')\r\nInsert Into tabNotes Values('b')");
     Cds.CommandText = u"select * from tabNotes";
