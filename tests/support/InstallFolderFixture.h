@@ -1,7 +1,7 @@
 #pragma once
 // An installation's database steps on the sandbox engine: a temporary install folder, a new
-// database, the settings the wizard would hand over, and the content files the native build
-// makes (other builds do not make them: their tests skip).
+// database, the settings the wizard would hand over, and the shipped content files (made by the
+// native build, copied into each Windows build).
 
 #include "database/unInstallSteps.h"
 #include "tests/support/DataModuleFixture.h"
@@ -23,11 +23,11 @@ protected:
         settings.sLangFlag = u"A";
         return settings;
     }
-    // Copies a content file of the native build into the install folder.
+    // Copies a shipped content file of this build into the install folder.
     void UseBuiltContent(const char* name) {
         const auto built = std::filesystem::path(VELKOR_BINARY_DIR) / "payloads" / "content" / name;
         if (!std::filesystem::exists(built))
-            GTEST_SKIP() << "the content files are made by the native build";
+            FAIL() << built << " is missing: the build copies it from the native build";
         std::filesystem::copy_file(built, Temp.HostPath() / name,
                                    std::filesystem::copy_options::overwrite_existing);
     }

@@ -132,19 +132,6 @@ void Click(HWND button) {
                  reinterpret_cast<LPARAM>(button));
 }
 
-// The window as the screen shows it once two looks a moment apart agree.
-TPixels SettledCapture(HWND window) {
-    TPixels last = CaptureWindow(window);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        Sleep(300);
-        TPixels now = CaptureWindow(window);
-        if (now == last)
-            return now;
-        last = std::move(now);
-    }
-    return last;
-}
-
 int PixelsOf(const TPixels& picture, std::uint32_t bgr) {
     int count = 0;
     for (const std::uint32_t pixel : picture.Bgra)
@@ -380,6 +367,9 @@ public:
         EXPECT_TRUE(CopyFileW(W(from), to.c_str(), FALSE)) << TextToUtf8(from);
     }
     void InstallerWait(int ms) const { WriteFile(Bin / "Wait.txt", std::to_string(ms)); }
+    // The installer builds started from now on wait until ReleaseInstaller.
+    void HoldInstaller() const { WriteFile(Bin / "Wait.txt", "held"); }
+    void ReleaseInstaller() const { WriteFile(Bin / "Release.txt", "go"); }
     // The stand-in engine setup in bin\MSDERelA with its settings file.
     void EngineSetup(const std::string& settings) const {
         std::filesystem::create_directories(Bin / "MSDERelA");
@@ -538,16 +528,15 @@ TEST(LanmoreDispatch, TheMatchingInstallerBuildStartsAndIsWaitedFor) {
     }
 
     spreadsheets.Install(Excel64);
-    medium.InstallerWait(8000);
+    medium.HoldInstaller();
     Click(install);
     ASSERT_TRUE(medium.WaitForRuns(lines + 1)) << "the 64-bit build did not start";
     EXPECT_EQ(medium.Runs()[lines], "Hexamoor_x64 started");
-    // Closed while it waits, the launcher ends only after the installer has.
+    // Closed while the installer it waits for is held, the launcher stays until that has ended.
     Click(ButtonsCaptioned(lanmore.Window, u"关闭").at(0));
-    while (medium.Runs().size() == lines + 1) {
-        ASSERT_FALSE(lanmore.Exited(0)) << "the launcher ended before the installer";
-        Sleep(200);
-    }
+    EXPECT_FALSE(lanmore.Exited(5000)) << "the launcher ended before the installer";
+    medium.ReleaseInstaller();
+    ASSERT_TRUE(medium.WaitForRuns(lines + 2)) << "the released installer did not end";
     EXPECT_EQ(medium.Runs().back(), "Hexamoor_x64 ended");
     EXPECT_TRUE(lanmore.Exited(30000));
 }

@@ -320,9 +320,7 @@ TEST_F(Win32Forms, TheConfirmationTakesTypedOkInEachLanguage) {
             TypeInto(edit, u"OK");
             if (!u.WaitUntil([&] { return IsWindowEnabled(ok); }, "typing OK enables OK"))
                 return;
-            RedrawWindow(form, nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-            shot = CaptureWindow(form);
+            shot = SettledCapture(form);
             PressKey(edit, VK_RETURN);
         });
         EXPECT_EQ(ShowConfirmDialog(), mrOk) << TextToUtf8(c.flag);
@@ -532,8 +530,7 @@ TEST_F(Win32Forms, TheStandardControlsShowTheStateAndReportTheUser) {
         Send(form, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
              reinterpret_cast<LPARAM>(combo));
         u.WaitUntil([&] { return frm->Ticks >= 3; }, "the timer ticks");
-        RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        shot = CaptureWindow(form);
+        shot = SettledCapture(form);
         PostMessageW(handle(frm->btnFail), BM_CLICK, 0, 0);
         HWND box = u.WaitForWindow(L"#32770", u"Hexamoor");
         HWND text = nullptr;

@@ -68,6 +68,30 @@ TPixels CaptureWindow(HWND window) {
     return pixels;
 }
 
+TPixels PaintedCapture(HWND window) {
+    for (int attempt = 0; attempt < 100 && !IsWindowVisible(window); ++attempt)
+        Sleep(100);
+    // The window's thread paints what is due before RedrawWindow returns; the answer to a
+    // message sent after it comes once that thread has handled what came before.
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer);
+    return CaptureWindow(window);
+}
+
+TPixels SettledCapture(HWND window) {
+    TPixels last = PaintedCapture(window);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        Sleep(300);
+        TPixels now = CaptureWindow(window);
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
 TPixels DrawTextPixels(const TFontData& font, std::u16string_view text, int width, int height) {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);

@@ -23,6 +23,12 @@ struct TPixels {
 TPixels ReadPixels(HDC source, int left, int top, int width, int height);
 // The window with its frame, as the screen shows it.
 TPixels CaptureWindow(HWND window);
+// The window once it is shown and has painted: visible (waited for, at most ten seconds) and
+// repainted by its own thread.
+TPixels PaintedCapture(HWND window);
+// The painted window once two looks a moment apart agree (at most fifteen seconds; a window
+// that never settles gives its last look).
+TPixels SettledCapture(HWND window);
 // The text drawn black on white in the font, in a box of the given size.
 TPixels DrawTextPixels(const TFontData& font, std::u16string_view text, int width, int height);
 // Writes a PNG file (8-bit RGB); raises an Exception when it cannot.

@@ -9,13 +9,17 @@
 #include "foundation/unReg_File.h"
 #include "installer/PageCaptions.h"
 #include "integration/unServerSteps.h"
+#include "platform/port/Database.h"
 #include "platform/port/Shell.h"
 #include "platform/sandbox/sqlserver/SqlStandinEngine.h"
+#include "platform/win32/com/Win32Dispatch.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
+#include "tests/wine/PendingDeletions.h"
 #include "tests/wine/RunningProgram.h"
 #include "tests/wine/ScreenCapture.h"
+#include "toolkit/data/DbConnectionString.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +38,6 @@ constexpr std::u16string_view ProgramName = u"Hexamoor_x32";
 #endif
 
 constexpr DWORD WhiteBgra = 0xFFFFFF;
-
-// The window as the screen shows it once two looks a moment apart agree.
-TPixels SettledCapture(HWND window) {
-    TPixels last = CaptureWindow(window);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        Sleep(300);
-        TPixels now = CaptureWindow(window);
-        if (now == last)
-            return now;
-        last = std::move(now);
-    }
-    return last;
-}
 
 // The smallest box around the text's ink, drawn black on white in the font.
 TPixels InkOf(const TFontData& font, std::u16string_view text) {
@@ -259,7 +250,11 @@ protected:
     // The page now shown: its heading in the form's heading font, and its picture kept (named
     // after the page and what happened on it).
     void ExpectPage(HWND form, std::u16string_view page, std::u16string_view what = {}) {
-        const TPixels picture = SettledCapture(form);
+        ExpectPicture(SettledCapture(form), page, what);
+    }
+    // A page that may be gone a moment later, in the picture that showed it.
+    void ExpectPicture(const TPixels& picture, std::u16string_view page,
+                       std::u16string_view what = {}) {
         const std::u16string heading(PageCaption(page).Heading[GetParam().Index]);
         const std::u16string file = Screens + std::u16string(ProgramName) + u"-" + GetParam().Tag +
                                     u"-" + IntToStr(++Shown) + u"-" + std::u16string(page) +
@@ -287,14 +282,18 @@ void SetText(HWND edit, const std::u16string& text) {
     Send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(text)));
 }
 
-// Whether the form shows the page's heading within the time: the install page shows while the
-// pipeline runs, the last page once it has run.
+// Whether the form shows the page's heading within the time (the install page shows while the
+// pipeline runs, the last page once it has run), with the picture that showed it.
 bool WaitForHeading(HWND form, const TFontData& font, const std::u16string& heading,
-                    DWORD timeoutMs) {
+                    DWORD timeoutMs, TPixels* shown = nullptr) {
     const TPixels ink = InkOf(font, heading);
     for (DWORD waited = 0; waited < timeoutMs; waited += 200) {
-        if (Contains(CaptureWindow(form), ink))
+        TPixels picture = CaptureWindow(form);
+        if (Contains(picture, ink)) {
+            if (shown)
+                *shown = std::move(picture);
             return true;
+        }
         Sleep(200);
     }
     return false;
@@ -348,8 +347,9 @@ TEST_P(ProgramWizardPages, WalkEveryPageToFinishInTheChosenLanguage) {
     PressKey(form, VK_RETURN);
     const std::u16string installing(PageCaption(u"tabInstall").Heading[GetParam().Index]);
     const std::u16string finished(PageCaption(u"tabFinished").Heading[GetParam().Index]);
-    if (WaitForHeading(form, GetParam().Heading, installing, 20000))
-        ExpectPage(form, u"tabInstall");
+    // The install page shows while the pipeline runs, which may be gone before a second look.
+    if (TPixels shown; WaitForHeading(form, GetParam().Heading, installing, 20000, &shown))
+        ExpectPicture(shown, u"tabInstall");
     ASSERT_TRUE(WaitForHeading(form, GetParam().Heading, finished, 240000))
         << "the install did not reach the last page";
     ExpectPage(form, u"tabFinished");
@@ -421,6 +421,33 @@ protected:
         std::ifstream in(Temp.HostPath() / "hexamoor.log", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // The error that opening the database through ADO raises, "(none)" when it opens.
+    std::u16string OpenError(const std::u16string& database) const {
+        const TComApartment apartment;
+        try {
+            Port<IDatabaseProvider>().NewConnection()->Open(FormatConnectionString(
+                sSqlDatabaseConnectionText, {Password, User, database, u"."}));
+            return u"(none)";
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+    }
+    // The server no longer has the database, while the login still opens the master database.
+    void ExpectDatabaseGone(const std::u16string& name) const {
+        EXPECT_EQ(OpenError(u"master"), u"(none)");
+        const std::u16string error = OpenError(name);
+        EXPECT_TRUE(error.starts_with(u"Cannot open database \"" + name + u"\""))
+            << TextToUtf8(error);
+    }
+    static bool ServiceThere(const wchar_t* name) {
+        SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+        SC_HANDLE service = manager ? OpenServiceW(manager, name, SERVICE_QUERY_STATUS) : nullptr;
+        if (service)
+            CloseServiceHandle(service);
+        if (manager)
+            CloseServiceHandle(manager);
+        return service != nullptr;
+    }
     // Answers that walk a whole install of kind COM, into the folder's "COM+\PC", and a new
     // database of this name.
     std::string database;
@@ -477,17 +504,18 @@ TEST_F(ProgramUnattendedInstall, ItsUninstallerRemovesWhatTheRunMade) {
     ASSERT_TRUE(uninstaller.WaitForExit(240000, exitCode)) << "the uninstaller did not end";
     std::ifstream in(Temp.HostPath() / "uninstall.log", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_LE(exitCode, 1u) << text;
-
-    // What is left goes at the next start.
-    if (std::filesystem::exists(folder))
-        for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
-            if (file.is_regular_file()) {
-                EXPECT_NE(text.find("RESTART "), std::string::npos) << text;
-                EXPECT_NE(text.find(file.path().filename().string()), std::string::npos)
-                    << file.path().string() << " is left\n"
-                    << text;
-            }
+    // The running uninstaller is the one file left, for the next start: expected, so the exit
+    // code does not report it.
+    EXPECT_EQ(exitCode, 0u) << text;
+    const std::u16string running = installed + u"\\UnInstall_ZORVATEK.exe";
+    std::vector<std::filesystem::path> left;
+    std::error_code missing;
+    for (std::filesystem::recursive_directory_iterator file(folder, missing), end; file != end;
+         ++file)
+        if (file->is_regular_file())
+            left.push_back(file->path());
+    EXPECT_EQ(left, std::vector<std::filesystem::path>{folder / "UnInstall_ZORVATEK.exe"}) << text;
+    EXPECT_TRUE(DeletedAtRestart(running)) << TextToUtf8(running) << " stays after a restart";
     EXPECT_FALSE(std::filesystem::exists(folder / "Uninstall.dat"));
     EXPECT_FALSE(std::filesystem::exists(folder / "Icon"));
     // The group goes when empty; other runs of the test machine may have left links in it.
@@ -496,18 +524,20 @@ TEST_F(ProgramUnattendedInstall, ItsUninstallerRemovesWhatTheRunMade) {
           group + u"\\TabveroHandBook.lnk",
           Port<IShell>().SpecialFolder(TSpecialFolder::Desktop) + u"\\Excel Client.lnk"})
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(W(link)))) << TextToUtf8(link);
-    EXPECT_TRUE(!std::filesystem::exists(std::filesystem::path(W(group))) ||
-                text.find("KEPT " + TextToUtf8(group) + " is not empty") != std::string::npos)
+    std::error_code gone;
+    const bool groupEmpty = std::filesystem::is_empty(std::filesystem::path(W(group)), gone);
+    EXPECT_TRUE(gone || (!groupEmpty && text.find("KEPT " + TextToUtf8(group) + " is not empty") !=
+                                            std::string::npos))
         << text;
     EXPECT_FALSE(RegKeyExists(TRegRoot::LocalMachine, entry));
     EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine,
                          u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", u"ExcelHostpanel"),
               u"");
     EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine, sProductKey, u"PCPart"), u"");
-    for (const char* removed : {"REMOVED TabveroSvc_ToDo", "REMOVED TabveroSvc_Backup",
-                                "REMOVED ZORVATEKServer", "STEP Unregistering"})
-        EXPECT_NE(text.find(removed), std::string::npos) << removed << "\n" << text;
-    EXPECT_NE(text.find("REMOVED database .\\" + database), std::string::npos) << text;
+    for (const wchar_t* service : {L"TabveroSvc_ToDo", L"TabveroSvc_Backup"})
+        EXPECT_FALSE(ServiceThere(service)) << TextToUtf8(FromW(service)) << " is still there";
+    EXPECT_NE(text.find("STEP Unregistering"), std::string::npos) << text;
+    ExpectDatabaseGone(Utf8ToText(database));
 }
 
 TEST_F(ProgramUnattendedInstall, EndsAtAQuestionTheAnswersFileLeavesOpen) {
@@ -535,11 +565,14 @@ TEST_F(ProgramUnattendedInstall, WebStartShowsTheServerPageThenGoesOnByItself) {
     ASSERT_NE(form, nullptr) << "no window shown";
     const TPixels address =
         InkOf(TFontData{}, u"中间件服务器 的IP地址:(如果就是本机,请直接点击\"下一步\")");
+    // The page shows for a second only: looked at often, each look once the window has painted.
     TPixels picture;
     bool shown = false;
-    for (int attempt = 0; attempt < 40 && !shown; ++attempt) {
-        picture = CaptureWindow(form);
+    for (int attempt = 0; attempt < 200 && !shown; ++attempt) {
+        picture = PaintedCapture(form);
         shown = Contains(picture, address, true);
+        if (!shown)
+            Sleep(20);
     }
     WritePng(BuiltProgramPath(u"wizard-pages\\") + std::u16string(ProgramName) +
                  u"-zh_CN-web-1-tabCOM.png",

@@ -41,8 +41,7 @@ protected:
 
 TEST_F(ContentImport, ANewDatabaseIsFilledFromTheSeedContent) {
     UseBuiltContent("SeedData.dat");
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     const TDataPacket master = BytesToDataPacket(UnZipBytes(LoadFileBytes(Temp / u"SeedData.dat")));
     ASSERT_EQ(master.Rows.size(), 107u);
 
@@ -104,8 +103,7 @@ TEST_F(ContentImport, ANewDatabaseIsFilledFromTheSeedContent) {
 
 TEST_F(ContentImport, TheShippedDemonstrationFileIsReadInPacketFormWithoutAMessage) {
     UseBuiltContent("SampleData.dat");
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     ImportInitialData(Settings(true));
     EXPECT_EQ(Column(u"Select CSMC from tabXTCS where CSMC like 'VER%'"),
               std::set<std::u16string>{u"VER5.8"});
@@ -119,8 +117,7 @@ TEST_F(ContentImport, TheShippedDemonstrationFileIsReadInPacketFormWithoutAMessa
 
 TEST_F(ContentImport, ATablePresentAlreadyStopsTheImportAtItsCreateTable) {
     UseBuiltContent("SeedData.dat");
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     Exec(*Db, u"Create Table tabOption(ID int)");
     const std::u16string error = ErrorOf([&] { ImportInitialData(Settings()); });
     EXPECT_NE(error.find(u"tabOption"), std::u16string::npos) << TextToUtf8(error);
@@ -235,8 +232,7 @@ protected:
 
 TEST_F(FunctionCatalogue, ImportingTwiceLeavesExactlyTheCatalogue) {
     UseBuiltContent("Formulary.dat");
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     const TDataPacket catalogue =
         BytesToDataPacket(UnZipBytes(LoadFileBytes(Temp / u"Formulary.dat")));
     TDM dm;

@@ -70,8 +70,7 @@ protected:
 
 TEST_F(WorkOrder, ANewDatabaseIsBuiltAndTheContentFilesAreParked) {
     WriteContentFiles();
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     RunDatabaseWorkOrder(Settings(false));
     EXPECT_TRUE(Boxes.Shown().empty());
     EXPECT_EQ(Version(), u"VER5.8");
@@ -81,15 +80,13 @@ TEST_F(WorkOrder, ANewDatabaseIsBuiltAndTheContentFilesAreParked) {
 
 TEST_F(WorkOrder, AKeptDatabaseKeepsItsRowsAndIsBroughtToTheCurrentVersion) {
     WriteContentFiles();
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     RunDatabaseWorkOrder(Settings(false));
     MakeItAnEarlierRelease();
     Exec(*Db, u"Insert Into tabLog(LogID, OperID, dTime, sAction) Values(1, 1, '2024-01-02', "
               u"'login')");
     WriteContentFiles();
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     Boxes.Clear();
     RunDatabaseWorkOrder(Settings(true));
 
@@ -116,8 +113,7 @@ TEST_F(WorkOrder, AKeptDatabaseKeepsItsRowsAndIsBroughtToTheCurrentVersion) {
 
 TEST_F(WorkOrder, AnErrorOfAStepEndsTheWorkOrderThere) {
     WriteContentFiles();
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     Exec(*Db, u"Create Table tabAppPrint(ID int)");
     EXPECT_THROW(RunDatabaseWorkOrder(Settings(false)), Exception);
     // The script step did not run: the script and the catalogue stay for the next attempt.

@@ -191,6 +191,7 @@ TEST_F(InstallPayloadsTest, AFailingPayloadEndsTheLoopAndKeepsWhatWasWritten) {
         const char* what;
         std::function<void()> spoil; // after the manifest is made
         std::u16string error;        // the start of the error text
+        bool inUse = false;          // a folder stands in the kept file's place
     } cases[] = {
         {"a payload cut short",
          [&] {
@@ -206,7 +207,8 @@ TEST_F(InstallPayloadsTest, AFailingPayloadEndsTheLoopAndKeepsWhatWasWritten) {
              Temp.Files().CreateFolder(Folder + u"\\Formulary.dat");
          },
          u"File is in use,reboot machines,then reinstall!\r\nCannot replace file " + Folder +
-             u"\\Formulary.dat"},
+             u"\\Formulary.dat",
+         true},
     };
     UseLanguage(u"C");
     for (const auto& c : cases) {
@@ -222,9 +224,10 @@ TEST_F(InstallPayloadsTest, AFailingPayloadEndsTheLoopAndKeepsWhatWasWritten) {
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << TextToUtf8(error);
         EXPECT_EQ(Read(Folder + u"\\SeedData.dat"), "seed") << c.what;
         EXPECT_FALSE(Exists(Folder + u"\\Deskpad.exe")) << c.what;
-        if (Exists(Folder + u"\\Formulary.dat")) {
-            EXPECT_EQ(Read(Folder + u"\\Formulary.dat"), "kept") << c.what;
-        }
+        // What stood in the failing payload's place stays as it was.
+        EXPECT_TRUE(c.inUse ? Temp.Files().DirectoryExists(Folder + u"\\Formulary.dat")
+                            : Read(Folder + u"\\Formulary.dat") == "kept")
+            << c.what;
         EXPECT_TRUE(Temp.Files().FindFiles(Folder + u"\\*.part").empty()) << c.what;
     }
 }

@@ -10,11 +10,71 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 namespace {
 
 constexpr std::u16string_view AccountSecret = u"acct-Secret-7";
+constexpr std::u16string_view MakerFullName = u"上海示例数据有限公司";
+constexpr std::u16string_view MakerShortName = u"示例数据";
+
+// What the log of a silent full install says, in this order: the pages, the answers and checks
+// that leave them, the install page's steps and Finish.
+constexpr std::u16string_view WalkToFinish[] = {
+    u" START Hexamoor, install kind full install, silent",
+    u" PAGE tabFirst ",
+    u" PAGE tabAgree ",
+    u" ANSWER agreement: accept",
+    u" PAGE tabDir ",
+    u" CHECK install-folder passed",
+    u" PAGE tabIdentity ",
+    u" CHECK account passed",
+    u" PAGE tabDB ",
+    u" CHECK database passed",
+    u" PAGE tabInstall ",
+    u" STEP RemoveOldServer",
+    u" STEP ShutdownComPlusApp",
+    u" STEP InstallPayloads",
+    u" STEP RunDatabaseWorkOrder",
+    u" STEP SpreadsheetAddIns",
+    u" STEP CreateClientShortcuts",
+    u" STEP WriteUninstallEntry",
+    u" PAGE tabFinished ",
+    u" STEP Finish: recording the installation in ",
+    u" STEP Finish: installing and starting the server services",
+    u" END exit code 0: finished",
+};
+
+void ExpectInOrder(const std::string& log, std::span<const std::u16string_view> entries) {
+    std::size_t from = 0;
+    for (const auto entry : entries) {
+        const std::string text = TextToUtf8(entry);
+        const std::size_t at = log.find(text, from);
+        ASSERT_NE(at, std::string::npos) << text << " missing, or before what comes first\n" << log;
+        from = at + text.size();
+    }
+}
+
+// License.txt holds the agreement in the system's code page (GBK here), branded with the
+// maker's names, without the sentence of the personal edition, one line per line.
+void ExpectBrandedLicense(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file << " was not written";
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    // "最终用户许可协议" and its line end in GBK.
+    EXPECT_TRUE(
+        bytes.starts_with("\xD7\xEE\xD6\xD5\xD3\xC3\xBB\xA7\xD0\xED\xBF\xC9\xD0\xAD\xD2\xE9\r\n"))
+        << bytes.substr(0, 40);
+    for (const std::u16string& part :
+         {u"本软件由" + std::u16string(MakerFullName) + u"（以下简称“" +
+              std::u16string(MakerShortName) + u"”）开发",
+          u"\r\n一、许可的授予\r\n" + std::u16string(MakerShortName) +
+              u"授予你在一台计算机上安装和使用本软件的非独占许可。\r\n\r\n二、"})
+        EXPECT_NE(bytes.find(TextToAnsi(part)), std::string::npos) << TextToUtf8(part);
+    for (const std::u16string_view gone : {u"维尔科", u"单机版", u"永久免费"})
+        EXPECT_EQ(bytes.find(TextToAnsi(gone)), std::string::npos) << TextToUtf8(gone);
+}
 
 std::string StringReplaceBytes(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -43,7 +103,7 @@ protected:
             const auto built =
                 std::filesystem::path(VELKOR_BINARY_DIR) / "payloads" / "content" / name;
             if (!std::filesystem::exists(built))
-                GTEST_SKIP() << "the content files are made by the native build";
+                FAIL() << built << " is missing: the build copies it from the native build";
             std::filesystem::copy_file(built, Temp.HostPath() / "Velkor" / "PC" / name);
         }
     }
@@ -79,25 +139,19 @@ protected:
 
 TEST_F(UnattendedRun, AWalkFromTheAnswersFileThroughTheInstallPageToFinish) {
     PrepareInstallFolder();
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
+    Branding({{u"a16", u"Velkor"},
+              {u"a13", std::u16string(MakerFullName)},
+              {u"a17", std::u16string(MakerShortName)}});
     Catalog.AddAccount(u"builder", AccountSecret);
     const std::string answers = Answers(u"Account=builder\r\nAccountPassword=" +
                                         std::u16string(AccountSecret) + u"\r\nDemoData=no\r\n");
     EXPECT_EQ(RunSilent(answers), ExitFinished);
     const std::string log = Log();
-    for (const auto entry :
-         {u" START Hexamoor, install kind full install, silent", u" PAGE tabFirst ",
-          u" ANSWER agreement: accept", u" PAGE tabAgree ", u" PAGE tabDir ",
-          u" CHECK install-folder passed", u" PAGE tabIdentity ", u" CHECK account passed",
-          u" PAGE tabDB ", u" CHECK database passed", u" PAGE tabInstall ",
-          u" STEP RemoveOldServer", u" STEP RunDatabaseWorkOrder", u" PAGE tabFinished ",
-          u" STEP Finish: installing and starting the server services",
-          u" END exit code 0: finished"})
-        EXPECT_TRUE(Has(log, entry)) << TextToUtf8(entry) << "\n" << log;
+    ExpectInOrder(log, WalkToFinish);
     ExpectNoSecret(log);
     EXPECT_EQ(UserValue(u"PCPart"), T(u"Velkor\\PC"));
-    EXPECT_TRUE(std::filesystem::exists(Temp.HostPath() / "Velkor" / "PC" / "License.txt"));
+    ExpectBrandedLicense(Temp.HostPath() / "Velkor" / "PC" / "License.txt");
     EXPECT_TRUE(DatabaseExists(u"ZORVATEKDB"));
     // No box reached the screen, and the answers file is as it was.
     EXPECT_TRUE(Boxes.Shown().empty());
@@ -110,8 +164,7 @@ TEST_F(UnattendedRun, AWalkFromTheAnswersFileThroughTheInstallPageToFinish) {
 // everything it needs there and writes nothing there.
 TEST_F(UnattendedRun, AMediumThatCannotBeWrittenStillInstalls) {
     PrepareInstallFolder();
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     Catalog.AddAccount(u"builder", AccountSecret);
     WriteBin("SysSetup2.ini",
              EncodeSettingsBytes(TextToAnsi(u"[Setup]\r\nDEFAULT_SA_PW=s3cret\r\n")));
@@ -132,8 +185,7 @@ TEST_F(UnattendedRun, AMediumThatCannotBeWrittenStillInstalls) {
 
 TEST_F(UnattendedRun, ARecordFoundInTheFolderIsNotAdoptedAndTheRunNamesItsFolderFirst) {
     PrepareInstallFolder();
-    if (IsSkipped())
-        return;
+    ASSERT_FALSE(HasFatalFailure());
     // Left by something other than this product's installation in the folder.
     const TRecordEntry planted{TRecordKind::File, {u"C:\\Windows\\system32\\kernel32.dll"}};
     TInstallRecord found;

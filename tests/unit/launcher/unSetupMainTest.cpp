@@ -16,7 +16,7 @@ protected:
         window->Show();
         return window;
     }
-    // The window's life as the program runs it: shown, the user's steps, closed.
+    // The window's life as the program runs it: shown, the user's steps given before, closed.
     std::unique_ptr<TfrmSetupMain> RunToClose() {
         Renderer.Click(u"frmSetupMain", u"btnCancel");
         auto window = CreateForm<TfrmSetupMain>(Dir);
@@ -268,10 +268,27 @@ TEST_F(LauncherWindow, FailedChecksOrAMissingInstallerStartNothingAndSayNothingM
 
 TEST_F(LauncherWindow, CloseEndsTheProgramAndOnlyTheLanguageIsWritten) {
     UseLanguage(u"");
-    const int writes = Registry.Writes;
+    // The installed add-in's setting, which the spreadsheet probe of the checks puts back.
+    Registry.Set(TRegRoot::CurrentUser, u"SoftWare\\Velkor", u"ShowLoginWhenOpenExcel", u"1");
+    TFakeShell shell;
+    TPortBinding<IShell> binding(shell);
+    const std::u16string installer = Dir + u"bin\\Hexamoor_x32.exe";
+    shell.Startable = {installer};
+    const std::size_t keys = Registry.KeyCount();
+    // The person picks English and installs; the installer ends and the window is closed.
+    Renderer.Choose(u"frmSetupMain", u"comboLang", 2);
+    Renderer.Click(u"frmSetupMain", u"btnAll");
     RunToClose();
+    EXPECT_TRUE(Renderer.ScriptDone());
+    ASSERT_EQ(shell.Starts.size(), 1u);
+    EXPECT_EQ(shell.Starts[0].File, installer);
+    EXPECT_TRUE(Boxes.Shown().empty());
     EXPECT_TRUE(Application.Terminated());
-    EXPECT_EQ(Registry.Writes, writes);
+    EXPECT_EQ(Registry.KeyCount(), keys);
+    EXPECT_EQ(Registry.Names(TRegRoot::CurrentUser, u"SoftWare\\Velkor"),
+              (std::vector<std::u16string>{u"CurLang", u"ShowLoginWhenOpenExcel"}));
+    EXPECT_EQ(UserValue(u"CurLang"), u"C");
+    EXPECT_EQ(UserValue(u"ShowLoginWhenOpenExcel"), u"1");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "tests/support/BuiltPrograms.h"
 #include "tests/wine-install/InstallMachine.h"
 #include "tests/wine-install/win64/DamagedPayload.h"
+#include "tests/wine/PendingDeletions.h"
 #include "tests/wine/RunningProgram.h"
 #include "toolkit/data/DbConnectionString.h"
 #include "tools/installreport/SystemLookups.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -132,23 +134,25 @@ bool LogHas(const TUninstallRun& run, const std::string& kind, const std::u16str
            std::u16string::npos;
 }
 
-// Every file still under folder is one the log leaves to the system's next start (or one of
-// those given, which the installation never made).
-void ExpectOnlyRestartFilesIn(const std::u16string& folder, const TUninstallRun& run,
-                              const std::vector<std::u16string>& notMade = {}) {
+// The files still under folder are just those given: the ones the system deletes at its next
+// start (each in PendingFileRenameOperations) and the ones the installation never made.
+void ExpectLeftFiles(const std::u16string& folder, const std::vector<std::u16string>& atRestart,
+                     const std::vector<std::u16string>& notMade = {}) {
+    std::set<std::u16string> left;
     std::error_code missing;
     for (std::filesystem::recursive_directory_iterator file(std::filesystem::path(folder), missing),
          end;
-         file != end; ++file) {
-        if (!file->is_regular_file())
-            continue;
-        const std::u16string path = StringReplace(file->path().u16string(), u"/", u"\\");
-        bool expected = false;
-        for (const std::u16string& kept : notMade)
-            expected = expected || SameText(kept, path);
-        EXPECT_TRUE(expected || LogHas(run, "RESTART", path)) << TextToUtf8(path) << " is left\n"
-                                                              << run.Log;
+         file != end; ++file)
+        if (file->is_regular_file())
+            left.insert(UpperCase(StringReplace(file->path().u16string(), u"/", u"\\")));
+    std::set<std::u16string> expected;
+    for (const std::u16string& path : atRestart) {
+        expected.insert(UpperCase(path));
+        EXPECT_TRUE(DeletedAtRestart(path)) << TextToUtf8(path) << " is not deleted at restart";
     }
+    for (const std::u16string& path : notMade)
+        expected.insert(UpperCase(path));
+    EXPECT_EQ(left, expected);
 }
 
 // The kind-1 payloads of the build, as the installation registers them from folder.
@@ -219,16 +223,15 @@ TEST(Uninstall, RemovesTheInstallationButNotAnotherAddInNorTheDatabase) {
     ASSERT_TRUE(KeyThere(HKEY_CURRENT_USER, SheetlinkKey));
     ASSERT_FALSE(HasFailure()) << "the installation is not whole; nothing to remove it from";
 
-    const TUninstallRun run =
-        RunUninstaller(machine, folder + u"\\UnInstall_ZORVATEK.exe", u"installed");
-    EXPECT_LE(run.ExitCode, 1u) << run.Log;
+    const std::u16string uninstaller = folder + u"\\UnInstall_ZORVATEK.exe";
+    const TUninstallRun run = RunUninstaller(machine, uninstaller, u"installed");
+    // The running uninstaller is the one file left, for the next start: expected, so the exit
+    // code does not report it.
+    EXPECT_EQ(run.ExitCode, 0u) << run.Log;
 
-    ExpectOnlyRestartFilesIn(folder, run);
-    for (const std::u16string& name :
-         {std::u16string(DriverLibrary), std::u16string(u"zint.dll")}) {
-        const std::u16string shared = SharedDriverFolder() + u"\\" + name;
-        EXPECT_TRUE(!FileThere(shared) || LogHas(run, "RESTART", shared)) << TextToUtf8(shared);
-    }
+    ExpectLeftFiles(folder, {uninstaller});
+    for (const std::u16string& name : {std::u16string(DriverLibrary), std::u16string(u"zint.dll")})
+        EXPECT_FALSE(FileThere(SharedDriverFolder() + u"\\" + name)) << TextToUtf8(name);
     ExpectServerPartsGone(folder);
     EXPECT_FALSE(KeyThere(HKEY_LOCAL_MACHINE, UninstallEntry, ProductView))
         << "the entry in the list of programs";
@@ -247,9 +250,9 @@ TEST(Uninstall, RemovesTheInstallationButNotAnotherAddInNorTheDatabase) {
           SpecialFolder(CSIDL_DESKTOPDIRECTORY) + u"\\Report Agent.lnk"})
         EXPECT_FALSE(FileThere(link)) << TextToUtf8(link);
     // The group goes when empty; other runs on the test machine may have left links in it.
-    EXPECT_TRUE(GetFileAttributesW(W(group)) == INVALID_FILE_ATTRIBUTES ||
-                LogHas(run, "KEPT", group + u" is not empty"))
-        << run.Log;
+    std::error_code gone;
+    const bool groupEmpty = std::filesystem::is_empty(std::filesystem::path(group), gone);
+    EXPECT_TRUE(gone || (!groupEmpty && LogHas(run, "KEPT", group + u" is not empty"))) << run.Log;
     EXPECT_TRUE(OpenValuesNaming(folder + u"\\Calcpack.xla").empty())
         << "the installation's OPEN value";
     EXPECT_FALSE(KeyThere(HKEY_CURRENT_USER, SheetlinkKey)) << "the installation's add-in key";
@@ -294,14 +297,14 @@ TEST(Uninstall, RemovesAnInstallationADamagedPayloadStopped) {
     const std::u16string uninstaller = folder + u"\\UnInstall_ZORVATEK.exe";
     ASSERT_TRUE(CopyFileW(W(BuiltProgramPath(BuiltUninstaller)), W(uninstaller), FALSE));
     const TUninstallRun run = RunUninstaller(machine, uninstaller, u"damaged");
-    EXPECT_LE(run.ExitCode, 1u) << run.Log;
+    // The record does not name the uninstaller: everything it names is gone at once.
+    EXPECT_EQ(run.ExitCode, 0u) << run.Log;
 
-    ExpectOnlyRestartFilesIn(folder, run, {uninstaller});
+    ExpectLeftFiles(folder, {}, {uninstaller});
     EXPECT_FALSE(FileThere(folder + u"\\Uninstall.dat"));
     EXPECT_EQ(GetFileAttributesW(W(folder + u"\\Icon")), INVALID_FILE_ATTRIBUTES)
         << "the Icon folder";
-    const std::u16string shared = SharedDriverFolder() + u"\\" + std::u16string(DriverLibrary);
-    EXPECT_TRUE(!FileThere(shared) || LogHas(run, "RESTART", shared)) << run.Log;
+    EXPECT_FALSE(FileThere(SharedDriverFolder() + u"\\" + std::u16string(DriverLibrary)));
     ExpectServerPartsGone(folder);
     DeleteFileW(W(uninstaller));
 }
@@ -390,7 +393,9 @@ TEST(Uninstall, ReportsAServiceThatDoesNotStopAndRemovesTheRest) {
     EXPECT_FALSE(ProcessRuns(u"Hostpanel.exe")) << "the console still runs";
     // The running service's program goes at the next start, as the uninstaller does; all the
     // rest is gone already.
-    ExpectOnlyRestartFilesIn(folder, run, {folder + u"\\Uninstall.dat"});
+    const std::u16string service = folder + u"\\" + std::u16string(TStubbornService::ProgramName);
+    ExpectLeftFiles(folder, {service, folder + u"\\UnInstall_ZORVATEK.exe"},
+                    {folder + u"\\Uninstall.dat"});
     EXPECT_FALSE(ComPlusApplicationThere());
     EXPECT_FALSE(KeyThere(HKEY_CURRENT_USER, SheetlinkKey));
     // What is left stays recorded, and listed, for a later run.
@@ -408,13 +413,10 @@ TEST(Uninstall, ReportsAServiceThatDoesNotStopAndRemovesTheRest) {
     const std::u16string again = folder + u"\\UnInstall_again.exe";
     ASSERT_TRUE(CopyFileW(W(BuiltProgramPath(BuiltUninstaller)), W(again), FALSE));
     const TUninstallRun second = RunUninstaller(machine, again, u"stubborn-again");
-    EXPECT_LE(second.ExitCode, 1u) << second.Log;
-    EXPECT_TRUE(LogHas(second, "REMOVED", stubborn.Name)) << second.Log;
+    EXPECT_EQ(second.ExitCode, 0u) << second.Log;
     EXPECT_EQ(ServiceFacts(stubborn.Name).first, 0u);
     EXPECT_FALSE(KeyThere(HKEY_LOCAL_MACHINE, UninstallEntry, ProductView));
-    TUninstallRun both = second;
-    both.Log += run.Log;
-    ExpectOnlyRestartFilesIn(folder, both, {again});
+    ExpectLeftFiles(folder, {service, folder + u"\\UnInstall_ZORVATEK.exe"}, {again});
     DeleteFileW(W(again));
 }
 

@@ -1,10 +1,12 @@
 // Stands for an installer build on a test medium: appends "<its name> started" to Runs.log beside
-// itself, waits the milliseconds that Wait.txt beside it gives (3000 without it), then appends
-// "<its name> ended", so that a test sees which build was started and whether its starter
-// waited for it.
+// itself, waits the milliseconds that Wait.txt beside it gives (3000 without it), or, when
+// Wait.txt says "held", until the test puts Release.txt beside it (at most five minutes), then
+// appends "<its name> ended", so that a test sees which build was started and whether its
+// starter waited for it.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 
@@ -24,6 +26,11 @@ void Record(const std::wstring& log, const std::wstring& name, const char* what)
     std::fclose(file);
 }
 
+void WaitForRelease(const std::wstring& file) {
+    for (int i = 0; i < 3000 && GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
+        Sleep(100);
+}
+
 } // namespace
 
 int wmain() {
@@ -34,13 +41,19 @@ int wmain() {
     const std::wstring log = folder + L"Runs.log";
     Record(log, name, "started");
     DWORD wait = 3000;
+    bool held = false;
     if (FILE* file = _wfopen((folder + L"Wait.txt").c_str(), L"rb")) {
-        unsigned long ms = 0;
-        if (std::fscanf(file, "%lu", &ms) == 1)
-            wait = static_cast<DWORD>(ms);
+        char word[16] = {};
+        if (std::fscanf(file, "%15s", word) == 1) {
+            held = std::string(word) == "held";
+            wait = held ? 0 : static_cast<DWORD>(std::strtoul(word, nullptr, 10));
+        }
         std::fclose(file);
     }
-    Sleep(wait);
+    if (held)
+        WaitForRelease(folder + L"Release.txt");
+    else
+        Sleep(wait);
     Record(log, name, "ended");
     return 0;
 }
