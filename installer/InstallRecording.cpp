@@ -11,8 +11,8 @@
 
 namespace {
 
-// The product has no version of its own beyond this release of the suite.
-constexpr std::u16string_view ProductVersion = u"1.0";
+// The suite's version, set once for the whole build (the programs' version information too).
+constexpr std::u16string_view ProductVersion = u"" VELKOR_PRODUCT_VERSION;
 
 TRecordEntry Entry(TRecordKind kind, std::initializer_list<std::u16string_view> fields) {
     TRecordEntry entry{kind, {}};
@@ -132,13 +132,15 @@ void WriteUninstallEntry(TfrmClientInstall& wizard) {
     const std::u16string folder = wizard.sDestDir;
     RecordInstall(folder, TRecordKind::UninstallEntry, {sUninstallEntryKey});
     constexpr auto HKLM = TRegRoot::LocalMachine;
-    const std::u16string uninstaller = Quoted(folder + u"\\" + std::u16string(sUninstallProgram));
+    const std::u16string uninstallerPath = folder + u"\\" + std::u16string(sUninstallProgram);
+    const std::u16string uninstaller = Quoted(uninstallerPath);
     const std::u16string key(sUninstallEntryKey);
     RegWriteStr(HKLM, key, u"DisplayName", wizard.OEMMsg.empty() ? u"Tabvero" : wizard.OEMMsg);
     RegWriteStr(HKLM, key, u"DisplayVersion", ProductVersion);
     RegWriteStr(HKLM, key, u"Publisher", Publisher(wizard));
     RegWriteStr(HKLM, key, u"InstallLocation", folder);
-    RegWriteStr(HKLM, key, u"DisplayIcon", folder + u"\\Deskpad.exe");
+    // The uninstaller carries the product's icon; the list of programs shows its first one.
+    RegWriteStr(HKLM, key, u"DisplayIcon", uninstallerPath);
     RegWriteInt(HKLM, key, u"EstimatedSize", EstimatedSizeKB(folder));
     RegWriteStr(HKLM, key, u"UninstallString", uninstaller);
     RegWriteStr(HKLM, key, u"QuietUninstallString", uninstaller + u" /SILENT");

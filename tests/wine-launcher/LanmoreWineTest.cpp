@@ -709,9 +709,12 @@ void SetText(HWND edit, const std::u16string& text) {
 
 // The medium with the real 32-bit installer: Lanmore, its checks, the installer's pages to
 // Finish, and the launcher, closed during the install, ending only after the installer has.
-TEST(LanmoreWholeRun, FromTheMediumThroughTheInstallerToFinish) {
+// Both programs are those of the signed medium that tests/medium makes, whose installer carries
+// its payloads signed.
+TEST(LanmoreWholeRun, FromTheSignedMediumThroughTheInstallerToFinish) {
     const TMedium medium;
-    TMedium::Copy(BuiltProgramPath(u"installer\\Hexamoor_x32.exe"),
+    TMedium::Copy(BuiltProgramPath(u"signed-medium\\Lanmore.exe"), medium.Root / "Lanmore.exe");
+    TMedium::Copy(BuiltProgramPath(u"signed-medium\\bin\\Hexamoor_x32.exe"),
                   medium.Bin / "Hexamoor_x32.exe");
     const std::filesystem::path pc = medium.Temp.HostPath() / "Velkor" / "PC";
     std::filesystem::create_directories(pc);

@@ -27,6 +27,18 @@ LRESULT CALLBACK ToolkitWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The program's icon 1 in the sizes of the title bar and of the task bar and Alt+Tab; a program
+// without one keeps the system's. Shared: the system keeps one copy for every form.
+void ShowProgramIcon(HWND form) {
+    const auto icon = [](int width, int height) {
+        return reinterpret_cast<LPARAM>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
+                                                   IMAGE_ICON, GetSystemMetrics(width),
+                                                   GetSystemMetrics(height), LR_SHARED));
+    };
+    SendMessageW(form, WM_SETICON, ICON_BIG, icon(SM_CXICON, SM_CYICON));
+    SendMessageW(form, WM_SETICON, ICON_SMALL, icon(SM_CXSMICON, SM_CYSMICON));
+}
+
 void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT style) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -115,6 +127,8 @@ TWin32Widget::TWin32Widget(TWin32Renderer& renderer, TWidgetKind kind, TWin32Wid
     if (!FHandle)
         throw Exception(LastErrorText(u"Cannot create the window of class", FromW(window.Class)));
     SetPropW(FHandle, WidgetProperty, this);
+    if (kind == TWidgetKind::Form)
+        ShowProgramIcon(FHandle);
 }
 
 TWin32Widget::~TWin32Widget() {

@@ -163,6 +163,9 @@ TEST_F(InstallRecording, AnInstallationAndItsEntryAreRemovedWithoutATrace) {
     EXPECT_EQ(RegReadStr(HKLM, entry, u"DisplayName"), u"Velkor Pro");
     EXPECT_EQ(RegReadStr(HKLM, entry, u"Publisher"), u"Velkor Ltd");
     EXPECT_EQ(RegReadStr(HKLM, entry, u"InstallLocation"), Folder);
+    // The build's version and the uninstaller's icon.
+    EXPECT_EQ(RegReadStr(HKLM, entry, u"DisplayVersion"), u"" VELKOR_PRODUCT_VERSION);
+    EXPECT_EQ(RegReadStr(HKLM, entry, u"DisplayIcon"), Folder + u"\\UnInstall_ZORVATEK.exe");
     EXPECT_EQ(RegReadStr(HKLM, entry, u"UninstallString"),
               u"\"" + Folder + u"\\UnInstall_ZORVATEK.exe\"");
     EXPECT_EQ(RegReadStr(HKLM, entry, u"QuietUninstallString"),
