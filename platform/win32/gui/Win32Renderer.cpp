@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "platform/win32/gui/Win32Canvas.h"
 #include "platform/win32/gui/Win32DisabledWindows.h"
+#include "platform/win32/gui/Win32Dpi.h"
 #include "platform/win32/gui/Win32Graphics.h"
 #include "platform/win32/os/Win32Error.h"
 #include "platform/win32/os/Win32SystemLibraries.h"
@@ -20,6 +21,8 @@ const wchar_t* const ContainerClass = L"VelkorPanel";
 const wchar_t* const AppClass = L"VelkorApp";
 // Room below a drop-down list's field for its open list.
 constexpr int DropDownHeight = 200;
+// Sent to a top-level window that moves to a screen of another DPI (Windows 8.1 and later).
+constexpr UINT DpiChangedMessage = 0x02E0;
 
 LRESULT CALLBACK ToolkitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (TWin32Widget* widget = TWin32Widget::FromHandle(window))
@@ -79,6 +82,12 @@ TWindowKind WindowKindOf(TWidgetKind kind) {
     return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
 }
 
+// A box of a design width is on the screen at least one pixel less wide than the width scaled,
+// wherever it is placed (its edges round): text measured for it breaks its lines there.
+int WrapWidth(int design, const TDpiScale& dpi) {
+    return dpi.Unscaled() || design == 0 ? design : std::max(dpi.ToScreen(design) - 1, 1);
+}
+
 } // namespace
 
 class TWin32Timer : public IRendererTimer {
@@ -104,7 +113,7 @@ private:
 
 TWin32Widget::TWin32Widget(TWin32Renderer& renderer, TWidgetKind kind, TWin32Widget* parent,
                            IWidgetEvents& events)
-    : Kind(kind), Events(events) {
+    : Kind(kind), Events(events), FRenderer(renderer) {
     const TWindowKind window = WindowKindOf(kind);
     const auto id = kind == TWidgetKind::Form
                         ? HMENU{}
@@ -115,6 +124,8 @@ TWin32Widget::TWin32Widget(TWin32Renderer& renderer, TWidgetKind kind, TWin32Wid
     if (!FHandle)
         throw Exception(LastErrorText(u"Cannot create the window of class", FromW(window.Class)));
     SetPropW(FHandle, WidgetProperty, this);
+    if (kind == TWidgetKind::Form)
+        FDpi = WindowDpi(FHandle);
 }
 
 TWin32Widget::~TWin32Widget() {
@@ -126,6 +137,13 @@ TWin32Widget::~TWin32Widget() {
 
 TWin32Widget* TWin32Widget::FromHandle(HWND handle) {
     return handle ? static_cast<TWin32Widget*>(GetPropW(handle, WidgetProperty)) : nullptr;
+}
+
+TDpiScale TWin32Widget::Dpi() const {
+    if (Kind == TWidgetKind::Form)
+        return FDpi;
+    const TWin32Widget* form = FromHandle(GetAncestor(FHandle, GA_ROOT));
+    return form && form != this ? form->Dpi() : WindowDpi(FHandle);
 }
 
 // The state shown is noted before the window hears of it, so that the notifications the change
@@ -141,7 +159,7 @@ void TWin32Widget::Update(const TWidgetState& state) {
         Kind != TWidgetKind::ProgressBar)
         SetWindowTextW(FHandle, W(state.Text));
     if (all || !(old.Font == state.Font))
-        SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(state.Font)), TRUE);
+        ApplyFont(state);
     if (all || old.Enabled != state.Enabled)
         EnableWindow(FHandle, state.Enabled);
     if (!all && (old.Color != state.Color || old.Font.Color != state.Font.Color))
@@ -152,17 +170,47 @@ void TWin32Widget::Update(const TWidgetState& state) {
 }
 
 void TWin32Widget::ApplyBounds(const TWidgetState& state) {
-    const TRect& bounds = state.Bounds;
+    const TDpiScale dpi = Dpi();
     constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     if (Kind == TWidgetKind::Form) {
-        RECT outer{0, 0, bounds.Width, bounds.Height};
-        AdjustWindowRectEx(&outer, TWin32Renderer::FormStyle, FALSE, TWin32Renderer::FormExStyle);
-        SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, outer.right - outer.left,
-                     outer.bottom - outer.top, flags);
+        const TRect& bounds = state.Bounds;
+        const RECT outer =
+            FrameAround({0, 0, dpi.ToScreen(bounds.Width), dpi.ToScreen(bounds.Height)},
+                        TWin32Renderer::FormStyle, TWin32Renderer::FormExStyle, dpi);
+        SetWindowPos(FHandle, nullptr, dpi.ToScreen(bounds.Left), dpi.ToScreen(bounds.Top),
+                     outer.right - outer.left, outer.bottom - outer.top, flags);
         return;
     }
-    const int height = bounds.Height + (Kind == TWidgetKind::ComboBox ? DropDownHeight : 0);
-    SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, bounds.Width, height, flags);
+    TRect bounds = state.Bounds;
+    if (Kind == TWidgetKind::ComboBox)
+        bounds.Height += DropDownHeight;
+    const TRect screen = dpi.ToScreen(bounds);
+    SetWindowPos(FHandle, nullptr, screen.Left, screen.Top, screen.Width, screen.Height, flags);
+}
+
+void TWin32Widget::ApplyFont(const TWidgetState& state) {
+    SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(state.Font, Dpi())),
+                 TRUE);
+}
+
+BOOL CALLBACK TWin32Widget::RescaleChild(HWND child, LPARAM) {
+    if (TWin32Widget* widget = FromHandle(child)) {
+        widget->ApplyBounds(widget->FShown);
+        widget->ApplyFont(widget->FShown);
+    }
+    return TRUE;
+}
+
+// The form takes the rectangle the system suggests for the new screen; its controls are placed
+// and lettered anew at the new DPI, from the form down.
+void TWin32Widget::DpiChanged(int dpi, const RECT& suggested) {
+    FDpi = TDpiScale(dpi);
+    FRenderer.FMeasureDpi = FDpi;
+    SetWindowPos(FHandle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    EnumChildWindows(FHandle, RescaleChild, 0);
+    RedrawWindow(FHandle, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void TWin32Widget::ApplyKindState(const TWidgetState& old, const TWidgetState& state, bool all) {
@@ -230,12 +278,14 @@ void TWin32Widget::ApplyVisible(bool visible) {
     SetForegroundWindow(FHandle);
 }
 
-void TWin32Widget::Invalidate(const TRect& area) {
+void TWin32Widget::Invalidate(const TRect& design) {
+    const TRect area = Dpi().ToScreen(design);
     const RECT rect{area.Left, area.Top, area.Right(), area.Bottom()};
     InvalidateRect(FHandle, &rect, FALSE);
 }
 
-void TWin32Widget::Repaint(const TRect& area) {
+void TWin32Widget::Repaint(const TRect& design) {
+    const TRect area = Dpi().ToScreen(design);
     const RECT rect{area.Left, area.Top, area.Right(), area.Bottom()};
     RedrawWindow(FHandle, &rect, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -321,9 +371,13 @@ void TWin32Widget::Paint() {
     HGDIOBJ previous = SelectObject(memory, bitmap);
     const RECT& area = paint.rcPaint;
     {
-        TWin32Canvas canvas(memory);
-        Events.PaintRequested(
-            canvas, {area.left, area.top, area.right - area.left, area.bottom - area.top});
+        const TDpiScale dpi = Dpi();
+        TWin32Canvas canvas(memory, dpi);
+        // The design pixels that cover the area, with a pixel to spare for the rounding.
+        const int left = dpi.ToDesign(area.left) - 1;
+        const int top = dpi.ToDesign(area.top) - 1;
+        const TSize end = dpi.ExtentToDesign({area.right, area.bottom});
+        Events.PaintRequested(canvas, {left, top, end.Width - left, end.Height - top});
     }
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory,
            area.left, area.top, SRCCOPY);
@@ -365,12 +419,20 @@ LRESULT TWin32Widget::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_WINDOWPOSCHANGED:
         if (Kind == TWidgetKind::Form) {
             const auto& position = *reinterpret_cast<const WINDOWPOS*>(lParam);
+            const int left = FDpi.ToDesign(position.x);
+            const int top = FDpi.ToDesign(position.y);
             if (!(position.flags & SWP_NOMOVE) &&
-                (position.x != FShown.Bounds.Left || position.y != FShown.Bounds.Top)) {
-                FShown.Bounds.Left = position.x;
-                FShown.Bounds.Top = position.y;
-                Events.UserMoved(position.x, position.y);
+                (left != FShown.Bounds.Left || top != FShown.Bounds.Top)) {
+                FShown.Bounds.Left = left;
+                FShown.Bounds.Top = top;
+                Events.UserMoved(left, top);
             }
+        }
+        break;
+    case DpiChangedMessage:
+        if (Kind == TWidgetKind::Form) {
+            DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         }
         break;
     case WM_NCDESTROY:
@@ -383,7 +445,7 @@ LRESULT TWin32Widget::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return DefWindowProcW(FHandle, message, wParam, lParam);
 }
 
-TWin32Renderer::TWin32Renderer() {
+TWin32Renderer::TWin32Renderer() : FMeasureDpi(SystemDpi()) {
     // Without the common controls the progress bar's window cannot be made, which reports it.
     if (auto* const initialize = SystemFunction<decltype(InitCommonControlsEx)>(
             L"comctl32.dll", "InitCommonControlsEx")) {
@@ -487,8 +549,8 @@ void TWin32Renderer::Sleep(unsigned ms) {
 
 TSize TWin32Renderer::MeasureText(const TFontData& font, std::u16string_view text, int wrapWidth) {
     HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, FontHandle(font));
-    RECT rect{0, 0, std::max(wrapWidth, 0), 0};
+    HGDIOBJ previous = SelectObject(dc, FontHandle(font, FMeasureDpi));
+    RECT rect{0, 0, WrapWidth(std::max(wrapWidth, 0), FMeasureDpi), 0};
     UINT format = DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX;
     if (wrapWidth > 0)
         format |= DT_WORDBREAK;
@@ -496,15 +558,17 @@ TSize TWin32Renderer::MeasureText(const TFontData& font, std::u16string_view tex
               &rect, format);
     SelectObject(dc, previous);
     DeleteDC(dc);
-    return {rect.right - rect.left, rect.bottom - rect.top};
+    return FMeasureDpi.ExtentToDesign({rect.right - rect.left, rect.bottom - rect.top});
 }
 
 TSize TWin32Renderer::FormFrame() {
-    RECT outer{0, 0, 0, 0};
-    AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
-    return {outer.right - outer.left, outer.bottom - outer.top};
+    const TDpiScale dpi = SystemDpi();
+    const RECT outer = FrameAround({0, 0, 0, 0}, FormStyle, FormExStyle, dpi);
+    return dpi.ExtentToDesign({outer.right - outer.left, outer.bottom - outer.top});
 }
 
 TSize TWin32Renderer::ScreenSize() {
-    return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const TDpiScale dpi = SystemDpi();
+    return {dpi.ToDesign(GetSystemMetrics(SM_CXSCREEN)),
+            dpi.ToDesign(GetSystemMetrics(SM_CYSCREEN))};
 }
