@@ -557,3 +557,117 @@ TEST_F(Win32Forms, TheStandardControlsShowTheStateAndReportTheUser) {
     EXPECT_EQ(errorText, u"磁盘已满");
     WritePng(ScreenshotPath(u"controls"), shot);
 }
+
+namespace {
+
+// Keys as the keyboard gives them, to the window that has the focus; with Shift held down.
+void TypeKeys(std::initializer_list<WORD> keys, bool shift = false) {
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD key, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (shift)
+        add(VK_SHIFT, 0);
+    for (const WORD key : keys) {
+        add(key, 0);
+        add(key, KEYEVENTF_KEYUP);
+    }
+    if (shift)
+        add(VK_SHIFT, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The name of the control that has the focus in the window's thread.
+std::u16string FocusName(HWND window) {
+    const TWin32Widget* widget = TWin32Widget::FromHandle(FocusOf(window));
+    return widget ? widget->Shown().Name : u"(none)";
+}
+
+// Controls declared in another order than the page shows them: the keyboard follows the page.
+class TfrmKeys : public TForm {
+public:
+    TfrmKeys() : TForm(u"frmKeys") {
+        Caption = u"Keys";
+        ClientWidth = 400;
+        ClientHeight = 300;
+        Position = poScreenCenter;
+        btnCancel.Cancel = true;
+        btnCancel.ModalResult = mrCancel;
+        btnOK.Default = true;
+        btnOK.OnClick = [this] {
+            // The second press hides the field that has the focus.
+            if (++Presses == 2)
+                edOnPage.Visible = false;
+        };
+        edHidden.Visible = false;
+        edDisabled.Enabled = false;
+        btnPage.OnClick = [this] { pcMain.ActivePageIndex = 1; };
+    }
+    TButton btnCancel{this, u"btnCancel", 300, 260, 75, 22, u"Cancel"};
+    TButton btnOK{this, u"btnOK", 212, 260, 75, 22, u"OK"};
+    TEdit edSecond{this, u"edSecond", 10, 40, 120, 20};
+    TEdit edFirst{this, u"edFirst", 10, 10, 120, 20};
+    TEdit edPath{this, u"edPath", 120, 70, 120, 20};
+    TCheckBox chkPath{this, u"chkPath", 10, 72, 100, 17, u"Path"};
+    TEdit edHidden{this, u"edHidden", 10, 100, 120, 20};
+    TEdit edDisabled{this, u"edDisabled", 140, 100, 120, 20};
+    TPageControl pcMain{this, u"pcMain", 10, 130, 380, 100};
+    TTabSheet tabOne{&pcMain, u"tabOne"};
+    TButton btnPage{&tabOne, u"btnPage", 10, 10, 75, 22, u"Page"};
+    TTabSheet tabTwo{&pcMain, u"tabTwo"};
+    TButton btnLater{&tabTwo, u"btnLater", 200, 40, 75, 22, u"Later"};
+    TEdit edOnPage{&tabTwo, u"edOnPage", 10, 40, 100, 20};
+    std::atomic<int> Presses{0};
+};
+
+} // namespace
+
+TEST_F(Win32Forms, TheKeyboardFollowsThePageEnterIsTheDefaultAndEscapeCancels) {
+    const auto frm = CreateForm<TfrmKeys>();
+    TUser user([&](TUser& u) {
+        HWND form = u.WaitForWindow(L"VelkorForm", u"Keys");
+        if (!form)
+            return;
+        const auto focusReaches = [&](const std::u16string& name) {
+            return u.WaitUntil([&] { return FocusName(form) == name; },
+                               "the focus reaches " + TextToUtf8(name) + " (it is on " +
+                                   TextToUtf8(FocusName(form)) + ")");
+        };
+        if (!focusReaches(u"edFirst"))
+            return;
+        for (const char16_t* next :
+             {u"edSecond", u"chkPath", u"edPath", u"btnPage", u"btnOK", u"btnCancel", u"edFirst"}) {
+            TypeKeys({VK_TAB});
+            if (!focusReaches(next))
+                return;
+        }
+        TypeKeys({VK_TAB}, true);
+        if (!focusReaches(u"btnCancel"))
+            return;
+        TypeKeys({VK_TAB});
+        if (!focusReaches(u"edFirst"))
+            return;
+        TypeKeys({'A', 'B'});
+        TypeKeys({VK_RETURN});
+        if (!u.WaitUntil([&] { return frm->Presses == 1; }, "Enter presses the default button"))
+            return;
+        // A page that is shown gives its first field the focus.
+        PostMessageW(static_cast<TWin32Widget*>(frm->btnPage.Widget())->Handle(), BM_CLICK, 0, 0);
+        if (!focusReaches(u"edOnPage"))
+            return;
+        // The focused field hidden, the focus goes to the first field of the form.
+        TypeKeys({VK_RETURN});
+        if (!u.WaitUntil([&] { return frm->Presses == 2; }, "Enter presses it again") ||
+            !focusReaches(u"edFirst"))
+            return;
+        TypeKeys({VK_ESCAPE});
+    });
+    EXPECT_EQ(frm->ShowModal(), mrCancel);
+    user.Join();
+    EXPECT_EQ(user.Failures(), std::vector<std::string>{});
+    EXPECT_EQ(frm->edFirst.Text(), u"ab");
+}

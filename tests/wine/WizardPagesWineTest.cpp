@@ -267,7 +267,11 @@ protected:
     // The page now shown: its heading in the form's heading font, and its picture kept (named
     // after the page and what happened on it).
     void ExpectPage(HWND form, std::u16string_view page, std::u16string_view what = {}) {
-        const TPixels picture = SettledCapture(form);
+        ExpectPicture(SettledCapture(form), page, what);
+    }
+    // A page that passes by itself (the install page) is checked in the look that showed it.
+    void ExpectPicture(const TPixels& picture, std::u16string_view page,
+                       std::u16string_view what = {}) {
         const std::u16string heading(PageCaption(page).Heading[GetParam().Index]);
         const std::u16string file = Screens + std::u16string(ProgramName) + u"-" + GetParam().Tag +
                                     u"-" + IntToStr(++Shown) + u"-" + std::u16string(page) +
@@ -298,11 +302,15 @@ void SetText(HWND edit, const std::u16string& text) {
 // Whether the form shows the page's heading within the time: the install page shows while the
 // pipeline runs, the last page once it has run.
 bool WaitForHeading(HWND form, const TFontData& font, const std::u16string& heading,
-                    DWORD timeoutMs) {
+                    DWORD timeoutMs, TPixels* shown = nullptr) {
     const TPixels ink = InkOf(font, heading);
     for (DWORD waited = 0; waited < timeoutMs; waited += 200) {
-        if (Contains(CaptureWindow(form), ink))
+        TPixels picture = CaptureWindow(form);
+        if (Contains(picture, ink)) {
+            if (shown)
+                *shown = std::move(picture);
             return true;
+        }
         Sleep(200);
     }
     return false;
@@ -356,8 +364,9 @@ TEST_P(ProgramWizardPages, WalkEveryPageToFinishInTheChosenLanguage) {
     PressKey(form, VK_RETURN);
     const std::u16string installing(PageCaption(u"tabInstall").Heading[GetParam().Index]);
     const std::u16string finished(PageCaption(u"tabFinished").Heading[GetParam().Index]);
-    if (WaitForHeading(form, GetParam().Heading, installing, 20000))
-        ExpectPage(form, u"tabInstall");
+    TPixels installPage;
+    if (WaitForHeading(form, GetParam().Heading, installing, 20000, &installPage))
+        ExpectPicture(installPage, u"tabInstall");
     ASSERT_TRUE(WaitForHeading(form, GetParam().Heading, finished, 240000))
         << "the install did not reach the last page";
     ExpectPage(form, u"tabFinished");

@@ -5,6 +5,7 @@
 #include "platform/win32/gui/Win32DisabledWindows.h"
 #include "platform/win32/gui/Win32Dpi.h"
 #include "platform/win32/gui/Win32Graphics.h"
+#include "platform/win32/gui/Win32TabStops.h"
 #include "platform/win32/os/Win32Error.h"
 #include "platform/win32/os/Win32SystemLibraries.h"
 #include "platform/win32/os/Win32Text.h"
@@ -23,6 +24,14 @@ const wchar_t* const AppClass = L"VelkorApp";
 constexpr int DropDownHeight = 200;
 // Sent to a top-level window that moves to a screen of another DPI (Windows 8.1 and later).
 constexpr UINT DpiChangedMessage = 0x02E0;
+// Posted to a form whose focused control was hidden or disabled: once the change is complete,
+// the keyboard goes to the first control that can take it.
+constexpr UINT FocusLostMessage = WM_APP + 1;
+
+bool HasFocusWithin(HWND window) {
+    HWND focus = GetFocus();
+    return focus && (focus == window || IsChild(window, focus));
+}
 
 LRESULT CALLBACK ToolkitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (TWin32Widget* widget = TWin32Widget::FromHandle(window))
@@ -160,6 +169,7 @@ void TWin32Widget::Update(const TWidgetState& state) {
         SetWindowTextW(FHandle, W(state.Text));
     if (all || !(old.Font == state.Font))
         ApplyFont(state);
+    const bool focused = HasFocusWithin(FHandle);
     if (all || old.Enabled != state.Enabled)
         EnableWindow(FHandle, state.Enabled);
     if (!all && (old.Color != state.Color || old.Font.Color != state.Font.Color))
@@ -167,6 +177,8 @@ void TWin32Widget::Update(const TWidgetState& state) {
     ApplyKindState(old, state, all);
     if (all || old.Visible != state.Visible)
         ApplyVisible(state.Visible);
+    if (focused && Kind != TWidgetKind::Form && (!state.Visible || !state.Enabled))
+        PostMessageW(GetAncestor(FHandle, GA_ROOT), FocusLostMessage, 0, 0);
 }
 
 void TWin32Widget::ApplyBounds(const TWidgetState& state) {
@@ -304,10 +316,16 @@ void TWin32Widget::Focus() {
         SetFocus(FHandle);
 }
 
+// The system gives a hidden control's focus to its parent, which a keyboard user cannot work.
+bool TWin32Widget::FocusUsable() const {
+    const std::vector<HWND> stops = TabStops(FHandle);
+    return std::find(stops.begin(), stops.end(), GetFocus()) != stops.end();
+}
+
 void TWin32Widget::RestoreFocus() {
     HWND target = FFocus;
     if (!target || !IsWindow(target) || !IsWindowVisible(target) || !IsWindowEnabled(target))
-        target = GetNextDlgTabItem(FHandle, nullptr, FALSE);
+        target = NextTabStop(FHandle, nullptr, false);
     if (target)
         SetFocus(target);
 }
@@ -429,6 +447,11 @@ LRESULT TWin32Widget::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             }
         }
         break;
+    case FocusLostMessage:
+        if (GetActiveWindow() == FHandle && !FocusUsable())
+            if (HWND first = NextTabStop(FHandle, nullptr, false))
+                FocusControl(first);
+        return 0;
     case DpiChangedMessage:
         if (Kind == TWidgetKind::Form) {
             DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -501,11 +524,13 @@ std::unique_ptr<IModalScope> TWin32Renderer::BeginModal(IWidget& form) {
 // editable memo and an open drop-down list keep their keys.
 bool TWin32Renderer::DialogKey(const MSG& message) {
     if (message.message != WM_KEYDOWN ||
-        (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
+        (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE && message.wParam != VK_TAB))
         return false;
     TWin32Widget* form = TWin32Widget::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
     if (!form || form->Kind != TWidgetKind::Form)
         return false;
+    if (message.wParam == VK_TAB)
+        return TabKey(form->Handle(), message.hwnd);
     const bool enter = message.wParam == VK_RETURN;
     if (const TWin32Widget* target = TWin32Widget::FromHandle(message.hwnd)) {
         if (enter && target->Kind == TWidgetKind::Button) {
@@ -519,6 +544,16 @@ bool TWin32Renderer::DialogKey(const MSG& message) {
             return false;
     }
     return form->Events.UserPressed(enter ? TDialogKey::Enter : TDialogKey::Escape);
+}
+
+// Tab and Shift+Tab go round the form's controls in the order of the page; Ctrl+Tab is left to
+// the control.
+bool TWin32Renderer::TabKey(HWND form, HWND from) {
+    if (GetKeyState(VK_CONTROL) < 0)
+        return false;
+    if (HWND next = NextTabStop(form, from, GetKeyState(VK_SHIFT) < 0))
+        FocusControl(next);
+    return true;
 }
 
 bool TWin32Renderer::ProcessMessage() {

@@ -2,7 +2,8 @@
 // The form toolkit on real windows: forms are top-level windows with a dialog frame, panels and
 // pages are child windows the toolkit paints, buttons, edits, check boxes, options, drop-down
 // lists and progress bars are the standard controls. Messages go through a real message loop;
-// Enter and Escape reach the form's default and cancel buttons, Tab moves between controls.
+// Enter and Escape reach the form's default and cancel buttons, Tab moves between controls in
+// the order of the page.
 // The toolkit's 96-DPI design is scaled to the DPI of the screen each form is on, and scaled
 // anew when the form moves to a screen of another DPI.
 
@@ -60,6 +61,7 @@ private:
     void Notified(WORD code);
     LRESULT ControlColors(UINT message, HDC dc, HWND control);
     void RestoreFocus();
+    bool FocusUsable() const;
     void Paint();
 };
 
@@ -97,5 +99,6 @@ private:
     int FNextControlId = 100;
 
     bool DialogKey(const MSG& message);
+    static bool TabKey(HWND form, HWND from);
     static LRESULT CALLBACK AppWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };
