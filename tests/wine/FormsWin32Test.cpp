@@ -5,6 +5,7 @@
 #include "foundation/unMsgDialog.h"
 #include "platform/port/MessageBoxes.h"
 #include "platform/win32/gui/Win32Canvas.h"
+#include "platform/win32/gui/Win32Dpi.h"
 #include "platform/win32/gui/Win32MessageBoxes.h"
 #include "platform/win32/gui/Win32Renderer.h"
 #include "platform/win32/os/Win32Text.h"
@@ -670,4 +671,72 @@ TEST_F(Win32Forms, TheKeyboardFollowsThePageEnterIsTheDefaultAndEscapeCancels) {
     user.Join();
     EXPECT_EQ(user.Failures(), std::vector<std::string>{});
     EXPECT_EQ(frm->edFirst.Text(), u"ab");
+}
+
+namespace {
+
+RECT WindowRectIn(HWND window, HWND parent) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+int FontHeightOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(Send(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+} // namespace
+
+// A form moved to a screen of 144 DPI takes the rectangle the system suggests, and its controls
+// take their places and fonts of the design scaled by one and a half; back at 96 DPI, those of
+// the design.
+TEST_F(Win32Forms, AFormMovedToAScreenOfAnotherDpiScalesItsDesign) {
+    const auto frm = CreateForm<TfrmControls>();
+    const auto handle = [](const TWinControl& control) {
+        return static_cast<TWin32Widget*>(control.Widget())->Handle();
+    };
+    struct TLook {
+        RECT Form, Edit, Button;
+        int EditFont;
+    };
+    std::vector<TLook> looks;
+    TUser user([&](TUser& u) {
+        HWND form = u.WaitForWindow(L"VelkorForm", u"控件");
+        if (!form)
+            return;
+        const int designDpi = WindowDpi(form).Dpi();
+        for (const int dpi : {144, designDpi}) {
+            RECT outer;
+            GetWindowRect(form, &outer);
+            RECT suggested{outer.left + 10, outer.top + 20, outer.left + 10 + 640,
+                           outer.top + 20 + 500};
+            Send(form, 0x02E0, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+            RECT formRect;
+            GetWindowRect(form, &formRect);
+            looks.push_back({formRect, WindowRectIn(handle(frm->edDBUserPW), form),
+                             WindowRectIn(handle(frm->btnClose), form),
+                             FontHeightOf(handle(frm->edDBUserPW))});
+        }
+        PostMessageW(handle(frm->btnClose), BM_CLICK, 0, 0);
+    });
+    Application.Run(*frm);
+    user.Join();
+    ASSERT_EQ(user.Failures(), std::vector<std::string>{});
+    ASSERT_EQ(looks.size(), 2u);
+    const TLook& high = looks[0];
+    const TLook& design = looks[1];
+    EXPECT_EQ(high.Form.right - high.Form.left, 640);
+    EXPECT_EQ(high.Form.bottom - high.Form.top, 500);
+    // Edit at 10,10, 120 × 20; button at 300,260, 75 × 22; the font 12 pixels high.
+    const auto size = [](const RECT& r) { return TSize{r.right - r.left, r.bottom - r.top}; };
+    EXPECT_EQ(size(high.Edit), (TSize{180, 30}));
+    EXPECT_EQ(size(high.Button), (TSize{113, 33}));
+    EXPECT_EQ(high.Button.left - high.Edit.left, 435);
+    EXPECT_EQ(high.EditFont, -18);
+    EXPECT_EQ(size(design.Edit), (TSize{120, 20}));
+    EXPECT_EQ(size(design.Button), (TSize{75, 22}));
+    EXPECT_EQ(design.EditFont, -12);
 }
