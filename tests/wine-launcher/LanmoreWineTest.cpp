@@ -456,6 +456,8 @@ class LanmoreLanguages : public ::testing::TestWithParam<TLanguage> {};
 // database line ticked and the spreadsheet line crossed when the machine has no spreadsheet
 // program; both kept as pictures.
 TEST_P(LanmoreLanguages, BothWindowsInTheLanguageAndTheSpreadsheetMessage) {
+    // The screen's own pixels, in which the launcher (declared aware) places its windows.
+    SetProcessDPIAware();
     const TLanguage& language = GetParam();
     CreateDirectoryW(W(Screens), nullptr);
     TSavedUserValue stored(L"CurLang", std::u16string(language.Flag));

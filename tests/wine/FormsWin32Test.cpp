@@ -607,13 +607,14 @@ public:
         edHidden.Visible = false;
         edDisabled.Enabled = false;
         btnPage.OnClick = [this] { pcMain.ActivePageIndex = 1; };
+        chkPath.OnClick = [this] { ++PathClicks; };
     }
     TButton btnCancel{this, u"btnCancel", 300, 260, 75, 22, u"Cancel"};
     TButton btnOK{this, u"btnOK", 212, 260, 75, 22, u"OK"};
     TEdit edSecond{this, u"edSecond", 10, 40, 120, 20};
     TEdit edFirst{this, u"edFirst", 10, 10, 120, 20};
     TEdit edPath{this, u"edPath", 120, 70, 120, 20};
-    TCheckBox chkPath{this, u"chkPath", 10, 72, 100, 17, u"Path"};
+    TCheckBox chkPath{this, u"chkPath", 10, 72, 100, 17, u"&Path"};
     TEdit edHidden{this, u"edHidden", 10, 100, 120, 20};
     TEdit edDisabled{this, u"edDisabled", 140, 100, 120, 20};
     TPageControl pcMain{this, u"pcMain", 10, 130, 380, 100};
@@ -623,6 +624,7 @@ public:
     TButton btnLater{&tabTwo, u"btnLater", 200, 40, 75, 22, u"Later"};
     TEdit edOnPage{&tabTwo, u"edOnPage", 10, 40, 100, 20};
     std::atomic<int> Presses{0};
+    std::atomic<int> PathClicks{0};
 };
 
 } // namespace
@@ -653,6 +655,26 @@ TEST_F(Win32Forms, TheKeyboardFollowsThePageEnterIsTheDefaultAndEscapeCancels) {
         if (!focusReaches(u"edFirst"))
             return;
         TypeKeys({'A', 'B'});
+        // Alt+P: the check box's access key.
+        {
+            std::vector<INPUT> alt(4);
+            for (INPUT& input : alt)
+                input.type = INPUT_KEYBOARD;
+            alt[0].ki.wVk = VK_MENU;
+            alt[1].ki.wVk = 'P';
+            alt[2].ki.wVk = 'P';
+            alt[2].ki.dwFlags = KEYEVENTF_KEYUP;
+            alt[3].ki.wVk = VK_MENU;
+            alt[3].ki.dwFlags = KEYEVENTF_KEYUP;
+            SendInput(4, alt.data(), sizeof(INPUT));
+        }
+        if (!u.WaitUntil([&] { return frm->PathClicks == 1; }, "Alt+P presses the check box") ||
+            !focusReaches(u"chkPath"))
+            return;
+        TypeKeys({VK_TAB}, true);
+        TypeKeys({VK_TAB}, true);
+        if (!focusReaches(u"edFirst"))
+            return;
         TypeKeys({VK_RETURN});
         if (!u.WaitUntil([&] { return frm->Presses == 1; }, "Enter presses the default button"))
             return;
@@ -671,6 +693,7 @@ TEST_F(Win32Forms, TheKeyboardFollowsThePageEnterIsTheDefaultAndEscapeCancels) {
     user.Join();
     EXPECT_EQ(user.Failures(), std::vector<std::string>{});
     EXPECT_EQ(frm->edFirst.Text(), u"ab");
+    EXPECT_TRUE(frm->chkPath.Checked);
 }
 
 namespace {

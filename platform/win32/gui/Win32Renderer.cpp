@@ -1,6 +1,7 @@
 #include "platform/win32/gui/Win32Renderer.h"
 
 #include "core/Errors.h"
+#include "platform/port/AccessKey.h"
 #include "platform/win32/gui/Win32Canvas.h"
 #include "platform/win32/gui/Win32DisabledWindows.h"
 #include "platform/win32/gui/Win32Dpi.h"
@@ -556,11 +557,31 @@ bool TWin32Renderer::TabKey(HWND form, HWND from) {
     return true;
 }
 
+// Alt and a caption's access key press that button, check box or option.
+bool TWin32Renderer::AccessKeyPressed(const MSG& message) {
+    if (message.message != WM_SYSCHAR || !message.hwnd)
+        return false;
+    const TWin32Widget* form = TWin32Widget::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
+    if (!form || form->Kind != TWidgetKind::Form)
+        return false;
+    const char16_t key = UpperAscii(static_cast<char16_t>(message.wParam));
+    for (HWND control : TabStops(form->Handle())) {
+        const TWin32Widget* widget = TWin32Widget::FromHandle(control);
+        if (widget->Kind != TWidgetKind::Edit && widget->Kind != TWidgetKind::Memo &&
+            widget->Kind != TWidgetKind::ComboBox && AccessKey(widget->Shown().Text) == key) {
+            FocusControl(control);
+            SendMessageW(control, BM_CLICK, 0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TWin32Renderer::ProcessMessage() {
     MSG message;
     if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         return false;
-    if (DialogKey(message))
+    if (DialogKey(message) || AccessKeyPressed(message))
         return true;
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (root && TWin32Widget::FromHandle(root) && IsDialogMessageW(root, &message))

@@ -100,5 +100,6 @@ private:
 
     bool DialogKey(const MSG& message);
     static bool TabKey(HWND form, HWND from);
+    static bool AccessKeyPressed(const MSG& message);
     static LRESULT CALLBACK AppWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };
