@@ -6,6 +6,7 @@
 #include "platform/port/MessageBoxes.h"
 #include "platform/win32/gui/Win32Canvas.h"
 #include "platform/win32/gui/Win32Dpi.h"
+#include "platform/win32/gui/Win32Graphics.h"
 #include "platform/win32/gui/Win32MessageBoxes.h"
 #include "platform/win32/gui/Win32Renderer.h"
 #include "platform/win32/os/Win32Text.h"
@@ -264,6 +265,7 @@ public:
     TPanel pnlDB{this, u"pnlDB", 220, 40, 170, 60, u"正在创建数据库..."};
     TButton btnFail{this, u"btnFail", 10, 260, 75, 22, u"Fail"};
     TButton btnClose{this, u"btnClose", 300, 260, 75, 22, u"Close"};
+    TLabel labHint{this, u"labHint", 10, 230, u"SQL Server所在机器上的有效路径"};
     TTimer Timer1{this, u"Timer1"};
     int Clicks = 0;
     int Changes = 0;
@@ -724,6 +726,7 @@ TEST_F(Win32Forms, AFormMovedToAScreenOfAnotherDpiScalesItsDesign) {
     struct TLook {
         RECT Form, Edit, Button;
         int EditFont;
+        TSize Label, LabelMeasured;
     };
     std::vector<TLook> looks;
     TUser user([&](TUser& u) {
@@ -739,9 +742,20 @@ TEST_F(Win32Forms, AFormMovedToAScreenOfAnotherDpiScalesItsDesign) {
             Send(form, 0x02E0, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
             RECT formRect;
             GetWindowRect(form, &formRect);
-            looks.push_back({formRect, WindowRectIn(handle(frm->edDBUserPW), form),
+            // The label's text as the screen's DPI draws it, in the design's pixels.
+            HDC dc = GetDC(form);
+            HGDIOBJ previous =
+                SelectObject(dc, FontHandle(frm->labHint.Font.Data(), TDpiScale(dpi)));
+            RECT text{0, 0, 0, 0};
+            DrawTextW(dc, W(frm->labHint.Caption()), -1, &text, DT_CALCRECT | DT_NOPREFIX);
+            SelectObject(dc, previous);
+            ReleaseDC(form, dc);
+            looks.push_back({formRect,
+                             WindowRectIn(handle(frm->edDBUserPW), form),
                              WindowRectIn(handle(frm->btnClose), form),
-                             FontHeightOf(handle(frm->edDBUserPW))});
+                             FontHeightOf(handle(frm->edDBUserPW)),
+                             {frm->labHint.Width, frm->labHint.Height},
+                             TDpiScale(dpi).ExtentToDesign({text.right, text.bottom})});
         }
         PostMessageW(handle(frm->btnClose), BM_CLICK, 0, 0);
     });
@@ -762,4 +776,7 @@ TEST_F(Win32Forms, AFormMovedToAScreenOfAnotherDpiScalesItsDesign) {
     EXPECT_EQ(size(design.Edit), (TSize{120, 20}));
     EXPECT_EQ(size(design.Button), (TSize{75, 22}));
     EXPECT_EQ(design.EditFont, -12);
+    // Labels measure their texts anew at each DPI.
+    EXPECT_EQ(high.Label, high.LabelMeasured);
+    EXPECT_EQ(design.Label, design.LabelMeasured);
 }

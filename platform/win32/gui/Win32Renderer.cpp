@@ -221,6 +221,7 @@ void TWin32Widget::DpiChanged(int dpi, const RECT& suggested) {
     FRenderer.FMeasureDpi = FDpi;
     SetWindowPos(FHandle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Events.ScreenChanged();
     EnumChildWindows(FHandle, RescaleChild, 0);
     RedrawWindow(FHandle, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
