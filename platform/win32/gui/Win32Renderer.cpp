@@ -327,7 +327,7 @@ bool TWin32Widget::FocusUsable() const {
 void TWin32Widget::RestoreFocus() {
     HWND target = FFocus;
     if (!target || !IsWindow(target) || !IsWindowVisible(target) || !IsWindowEnabled(target))
-        target = NextTabStop(FHandle, nullptr, false);
+        target = KeyboardHome(FHandle);
     if (target)
         SetFocus(target);
 }
@@ -451,8 +451,7 @@ LRESULT TWin32Widget::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         break;
     case FocusLostMessage:
         if (GetActiveWindow() == FHandle && !FocusUsable())
-            if (HWND first = NextTabStop(FHandle, nullptr, false))
-                FocusControl(first);
+            FocusControl(KeyboardHome(FHandle));
         return 0;
     case DpiChangedMessage:
         if (Kind == TWidgetKind::Form) {

@@ -45,6 +45,18 @@ HWND NextTabStop(HWND form, HWND from, bool backward) {
     return stops[backward ? (index + count - 1) % count : (index + 1) % count];
 }
 
+HWND KeyboardHome(HWND form) {
+    const std::vector<HWND> stops = TabStops(form);
+    const auto kindOf = [](HWND control) { return TWin32Widget::FromHandle(control)->Kind; };
+    for (HWND control : stops)
+        if (kindOf(control) != TWidgetKind::Button)
+            return control;
+    for (HWND control : stops)
+        if (TWin32Widget::FromHandle(control)->Shown().Default)
+            return control;
+    return stops.size() == 1 ? stops.front() : form;
+}
+
 void FocusControl(HWND control) {
     SetFocus(control);
     const TWin32Widget* widget = TWin32Widget::FromHandle(control);
