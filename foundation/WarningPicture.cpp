@@ -1,5 +1,7 @@
 #include "foundation/WarningPicture.h"
 
+#include "foundation/DrawnPicture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,11 +10,7 @@ namespace {
 constexpr int PictureWidth = 33;
 constexpr int PictureHeight = 34;
 
-struct TRgb {
-    std::uint8_t R, G, B;
-};
-
-constexpr TRgb Background{255, 0, 255};
+constexpr TRgb Background = TransparentBackground;
 constexpr TRgb Border{96, 64, 0};
 constexpr TRgb Face{255, 204, 0};
 constexpr TRgb Mark{0, 0, 0};
@@ -42,39 +40,8 @@ TRgb PixelAt(int x, int y) {
     return bar || dot ? Mark : Face;
 }
 
-void PutLittleEndian(TBytes& bytes, std::uint32_t value, int count) {
-    for (int i = 0; i < count; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 } // namespace
 
 TBytes WarningPicture() {
-    constexpr int rowSize = (PictureWidth * 3 + 3) / 4 * 4;
-    constexpr std::uint32_t headers = 14 + 40;
-    constexpr std::uint32_t fileSize = headers + rowSize * PictureHeight;
-    TBytes bitmap{'B', 'M'};
-    PutLittleEndian(bitmap, fileSize, 4);
-    PutLittleEndian(bitmap, 0, 4);
-    PutLittleEndian(bitmap, headers, 4);
-    PutLittleEndian(bitmap, 40, 4);
-    PutLittleEndian(bitmap, PictureWidth, 4);
-    PutLittleEndian(bitmap, PictureHeight, 4);
-    PutLittleEndian(bitmap, 1, 2);
-    PutLittleEndian(bitmap, 24, 2);
-    PutLittleEndian(bitmap, 0, 4);
-    PutLittleEndian(bitmap, rowSize * PictureHeight, 4);
-    PutLittleEndian(bitmap, 2835, 4);
-    PutLittleEndian(bitmap, 2835, 4);
-    PutLittleEndian(bitmap, 0, 4);
-    PutLittleEndian(bitmap, 0, 4);
-    // Rows from the bottom up, blue-green-red.
-    for (int y = PictureHeight - 1; y >= 0; --y) {
-        for (int x = 0; x < PictureWidth; ++x) {
-            const TRgb pixel = PixelAt(x, y);
-            bitmap.insert(bitmap.end(), {pixel.B, pixel.G, pixel.R});
-        }
-        bitmap.resize(bitmap.size() + (rowSize - PictureWidth * 3), 0);
-    }
-    return bitmap;
+    return DrawnPicture(PictureWidth, PictureHeight, PixelAt);
 }

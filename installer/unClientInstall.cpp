@@ -11,6 +11,7 @@
 #include "installer/InstallPipeline.h"
 #include "installer/PageCaptions.h"
 #include "installer/TextEdits.h"
+#include "installer/WizardPictures.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "integration/unInstallService2.h"
 #include "platform/port/Shell.h"
@@ -25,6 +26,8 @@ TfrmClientInstall::TfrmClientInstall(TInstallerStart start)
     Font.Size = 9;
     pnlBanner.BevelOuter = bvNone;
     pnlBanner.Color = clWindow;
+    imgBanner.Stretch = true;
+    imgBanner.Picture.LoadFromBytes(BannerPicture());
     labMain.Font.Style = fsBold;
     // Where the divider line puts itself when it paints: a move during its paint would leave the
     // strip it uncovers unpainted.
@@ -57,6 +60,8 @@ TfrmClientInstall::TfrmClientInstall(TInstallerStart start)
     labDirHint.Width = 430;
     Label5.WordWrap = true;
     Label5.Width = 430;
+    imgDir.Transparent = true;
+    imgDir.Picture.LoadFromBytes(FolderPicture());
     edDir.Text = u"C:\\Velkor";
     Button1.OnClick = [this] { Button1Click(); };
     chkUserDir.OnClick = [this] { chkUserDirClick(); };

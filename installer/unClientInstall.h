@@ -16,6 +16,7 @@ public:
     explicit TfrmClientInstall(TInstallerStart start = {});
 
     TPanel pnlBanner{this, u"pnlBanner", 0, 0, 500, 64};
+    TImage imgBanner{&pnlBanner, u"imgBanner", 0, 0, 500, 64};
     TLabel labMain{&pnlBanner, u"labMain", 32, 16, u"欢迎使用 Tabvero单机版 安装向导"};
     TLabel labDetail{&pnlBanner, u"labDetail", 48, 32};
     TPageControl pcMain{this, u"pcMain", 8, 72, 484, 261};
@@ -40,7 +41,8 @@ public:
     TLabel labDirHint{&tabDir, u"labDirHint", 24, 24, u"安装程序将安装%s到如下文件夹."};
     TLabel Label5{&tabDir, u"Label5", 24, 60,
                   u"继续安装,请单击\"下一步\".如果想选择其它文件夹,请单击\"选择...\"."};
-    TEdit edDir{&tabDir, u"edDir", 24, 120, 340, 21};
+    TImage imgDir{&tabDir, u"imgDir", 24, 114, 32, 32};
+    TEdit edDir{&tabDir, u"edDir", 64, 120, 300, 21};
     TButton Button1{&tabDir, u"Button1", 376, 119, 75, 22, u"选择..."};
     TCheckBox chkUserDir{&tabDir, u"chkUserDir", 24, 156, 300, 17, u"安装到操作系统的用户目录下"};
 

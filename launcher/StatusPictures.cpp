@@ -1,5 +1,7 @@
 #include "launcher/StatusPictures.h"
 
+#include "foundation/DrawnPicture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,11 +11,7 @@ namespace {
 
 constexpr int PictureSize = 24;
 
-struct TRgb {
-    std::uint8_t R, G, B;
-};
-
-constexpr TRgb Background{255, 0, 255};
+constexpr TRgb Background = TransparentBackground;
 constexpr TRgb Tick{0, 160, 0};
 constexpr TRgb Cross{210, 0, 0};
 
@@ -25,39 +23,11 @@ double SegmentDistance(double ax, double ay, double bx, double by, double px, do
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
-void PutLittleEndian(TBytes& bytes, std::uint32_t value, int count) {
-    for (int i = 0; i < count; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 // A picture whose pixels are the colour where inked(x, y) holds, else the background.
 TBytes Bitmap(TRgb colour, const std::function<bool(double, double)>& inked) {
-    constexpr int rowSize = (PictureSize * 3 + 3) / 4 * 4;
-    constexpr std::uint32_t headers = 14 + 40;
-    TBytes bitmap{'B', 'M'};
-    PutLittleEndian(bitmap, headers + rowSize * PictureSize, 4);
-    PutLittleEndian(bitmap, 0, 4);
-    PutLittleEndian(bitmap, headers, 4);
-    PutLittleEndian(bitmap, 40, 4);
-    PutLittleEndian(bitmap, PictureSize, 4);
-    PutLittleEndian(bitmap, PictureSize, 4);
-    PutLittleEndian(bitmap, 1, 2);
-    PutLittleEndian(bitmap, 24, 2);
-    PutLittleEndian(bitmap, 0, 4);
-    PutLittleEndian(bitmap, rowSize * PictureSize, 4);
-    PutLittleEndian(bitmap, 2835, 4);
-    PutLittleEndian(bitmap, 2835, 4);
-    PutLittleEndian(bitmap, 0, 4);
-    PutLittleEndian(bitmap, 0, 4);
-    // Rows from the bottom up, blue-green-red.
-    for (int y = PictureSize - 1; y >= 0; --y) {
-        for (int x = 0; x < PictureSize; ++x) {
-            const TRgb pixel = inked(x + 0.5, y + 0.5) ? colour : Background;
-            bitmap.insert(bitmap.end(), {pixel.B, pixel.G, pixel.R});
-        }
-        bitmap.resize(bitmap.size() + (rowSize - PictureSize * 3), 0);
-    }
-    return bitmap;
+    return DrawnPicture(PictureSize, PictureSize, [&](int x, int y) {
+        return inked(x + 0.5, y + 0.5) ? colour : Background;
+    });
 }
 
 } // namespace

@@ -1,15 +1,24 @@
-# velkor_add_manifest(target LEVEL asInvoker|requireAdministrator WINDOWS|NOWINDOWS): embeds the
-# application manifest of its kind (README.md beside this file) into the program target, through
-# a resource script of its own beside the program's other resources.
+# velkor_add_manifest(target LEVEL asInvoker|requireAdministrator WINDOWS|NOWINDOWS [DPIAWARE]):
+# embeds the application manifest of its kind (README.md beside this file) into the program
+# target, through a resource script of its own beside the program's other resources. DPIAWARE
+# (windowed programs only) declares per-monitor DPI awareness: for programs that scale their
+# windows themselves.
 set(VELKOR_MANIFEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(velkor_add_manifest target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS;NOWINDOWS" "LEVEL" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS;NOWINDOWS;DPIAWARE" "LEVEL" "")
     if(NOT arg_LEVEL MATCHES "^(asInvoker|requireAdministrator)$")
         message(FATAL_ERROR "velkor_add_manifest(${target}): LEVEL asInvoker or requireAdministrator")
     endif()
     if(arg_WINDOWS STREQUAL arg_NOWINDOWS)
         message(FATAL_ERROR "velkor_add_manifest(${target}): WINDOWS or NOWINDOWS, one of them")
+    endif()
+    if(arg_DPIAWARE AND NOT arg_WINDOWS)
+        message(FATAL_ERROR "velkor_add_manifest(${target}): DPIAWARE only with WINDOWS")
+    endif()
+    set(dpi_settings "")
+    if(arg_DPIAWARE)
+        file(READ ${VELKOR_MANIFEST_DIR}/DpiAware.xml.in dpi_settings)
     endif()
     if(arg_WINDOWS)
         set(template ${VELKOR_MANIFEST_DIR}/Windowed.manifest.in)

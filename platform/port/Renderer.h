@@ -74,6 +74,8 @@ public:
         (void)key;
         return false;
     }
+    // Forms: the window moved to a screen of another DPI; texts measure differently there.
+    virtual void ScreenChanged() {}
     // Forms: the user moved the window.
     virtual void UserMoved(int left, int top) {
         (void)left;

@@ -6,7 +6,8 @@ Usage: manifest_test.py PROGRAM...   the programs of one Windows build (exit 1 w
 Each program must hold exactly one manifest, resource 1 of type RT_MANIFEST, that is well-formed
 XML and declares: the execution level of the table below with uiAccess="false", the five
 supported systems, the Common Controls 6 dependency exactly when the program shows windows, and
-no DPI awareness (the forms are drawn at 96 DPI and left to the system to scale). Wine does not
+per-monitor DPI awareness exactly for the programs that scale their windows themselves (the others
+are drawn at 96 DPI and left to the system to stretch). Wine does not
 stop a program for its execution level, so this is where a wrong or missing one shows.
 
 The resources are read with the tests' small PE reader (tests/support/pe_image.py).
@@ -24,19 +25,19 @@ MACHINES = {0x8664: "x64", 0x14C: "x32"}
 BOTH = {"x64", "x32"}
 ADMIN, INVOKER = "requireAdministrator", "asInvoker"
 
-# File name: (execution level, shows windows, builds that make it).
+# File name: (execution level, shows windows, DPI-aware, builds that make it).
 PROGRAMS = {
-    "Hexamoor_x64.exe": (ADMIN, True, {"x64"}),
-    "Hexamoor_x32.exe": (ADMIN, True, {"x32"}),
-    "Lanmore.exe": (ADMIN, True, {"x32"}),
-    "UnInstall_ZORVATEK.exe": (ADMIN, True, BOTH),
-    "Deskpad.exe": (INVOKER, True, BOTH),
-    "ZORVATEKAgent.exe": (INVOKER, True, BOTH),
-    "Hostpanel.exe": (INVOKER, True, BOTH),
-    "HostpanelSvc_ToDo.exe": (INVOKER, False, BOTH),
-    "HostpanelSvc_Backup.exe": (INVOKER, False, BOTH),
-    "installreport.exe": (INVOKER, False, BOTH),
-    "hexkit.exe": (INVOKER, False, BOTH),
+    "Hexamoor_x64.exe": (ADMIN, True, True, {"x64"}),
+    "Hexamoor_x32.exe": (ADMIN, True, True, {"x32"}),
+    "Lanmore.exe": (ADMIN, True, True, {"x32"}),
+    "UnInstall_ZORVATEK.exe": (ADMIN, True, True, BOTH),
+    "Deskpad.exe": (INVOKER, True, False, BOTH),
+    "ZORVATEKAgent.exe": (INVOKER, True, False, BOTH),
+    "Hostpanel.exe": (INVOKER, True, False, BOTH),
+    "HostpanelSvc_ToDo.exe": (INVOKER, False, False, BOTH),
+    "HostpanelSvc_Backup.exe": (INVOKER, False, False, BOTH),
+    "installreport.exe": (INVOKER, False, False, BOTH),
+    "hexkit.exe": (INVOKER, False, False, BOTH),
 }
 
 SUPPORTED_OS = {
@@ -49,6 +50,12 @@ SUPPORTED_OS = {
 COMMON_CONTROLS = {
     "type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
     "processorArchitecture": "*", "publicKeyToken": "6595b64144ccf1df",
+}
+# Per monitor (version 2 where the system has it), in the two elements the systems read.
+DPI_SETTINGS = {
+    "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}dpiAware": "true/pm",
+    "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}dpiAwareness":
+        "PerMonitorV2,PerMonitor",
 }
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
@@ -69,7 +76,7 @@ def local_name(tag):
     return tag.rpartition("}")[2]
 
 
-def check_manifest(text, level, windows):
+def check_manifest(text, level, windows, dpi_aware=False):
     """Raises Bad naming the first way the manifest text differs from what is expected."""
     try:
         root = ElementTree.fromstring(text)
@@ -107,15 +114,25 @@ def check_manifest(text, level, windows):
         if differing:
             raise Bad(f"common controls dependency differs in {differing}")
 
-    aware = [local_name(e.tag) for e in root.iter()
-             if local_name(e.tag) in ("dpiAware", "dpiAwareness")]
-    if aware:
-        raise Bad(f"declares {aware}: the forms are not drawn for other DPI")
+    check_dpi_settings(root, dpi_aware)
 
 
-def check_program(path, image, level, windows):
+def check_dpi_settings(root, dpi_aware):
+    aware = [e for e in root.iter() if local_name(e.tag) in ("dpiAware", "dpiAwareness")]
+    if not dpi_aware:
+        if aware:
+            raise Bad(f"declares {[local_name(e.tag) for e in aware]}: "
+                      "its windows are not drawn for other DPI")
+        return
+    settings = root.findall(f"{ASM_V3}application/{ASM_V3}windowsSettings/*")
+    found = {e.tag: (e.text or "").strip() for e in settings if e.tag in DPI_SETTINGS}
+    if len(aware) != len(DPI_SETTINGS) or found != DPI_SETTINGS:
+        raise Bad(f"DPI settings {found}, expected {DPI_SETTINGS}")
+
+
+def check_program(path, image, level, windows, dpi_aware):
     try:
-        check_manifest(manifest_in(resource_entries(image)), level, windows)
+        check_manifest(manifest_in(resource_entries(image)), level, windows, dpi_aware)
     except Bad as error:
         raise Bad(f"{path.name}: {error}") from None
 
@@ -128,13 +145,13 @@ class Programs(unittest.TestCase):
         for path in self.paths:
             with self.subTest(program=path.name):
                 self.assertIn(path.name, PROGRAMS, "a program without an expected manifest")
-                level, windows, _ = PROGRAMS[path.name]
+                level, windows, dpi_aware, _ = PROGRAMS[path.name]
                 image = path.read_bytes()
                 builds.add(MACHINES.get(pe_headers(image)[0]))
-                check_program(path, image, level, windows)
+                check_program(path, image, level, windows, dpi_aware)
         self.assertEqual(len(builds), 1, f"programs of several builds or none: {builds}")
         build = builds.pop()
-        expected = {name for name, (_, _, made_in) in PROGRAMS.items() if build in made_in}
+        expected = {name for name, (_, _, _, made_in) in PROGRAMS.items() if build in made_in}
         self.assertEqual(sorted(expected - {path.name for path in self.paths}), [],
                          f"programs of the {build} build not checked")
 
@@ -158,12 +175,44 @@ GOOD = """<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
   </dependentAssembly></dependency>
 </assembly>"""
 WINDOWLESS = GOOD[:GOOD.index("  <dependency>")] + "</assembly>"
+DPI_BLOCK = """  <application xmlns="urn:schemas-microsoft-com:asm.v3"><windowsSettings>
+    <dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>
+    <dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">
+      PerMonitorV2,PerMonitor</dpiAwareness>
+  </windowsSettings></application>
+"""
+DPI_AWARE = GOOD.replace("</assembly>", DPI_BLOCK + "</assembly>")
 
 
 class Checks(unittest.TestCase):
     def test_the_good_manifests_pass(self):
         check_manifest(GOOD, INVOKER, True)
         check_manifest(WINDOWLESS, INVOKER, False)
+        check_manifest(DPI_AWARE, INVOKER, True, dpi_aware=True)
+
+    def test_each_fault_of_the_dpi_settings_is_found(self):
+        awareness = DPI_AWARE[DPI_AWARE.index("    <dpiAwareness"):
+                              DPI_AWARE.index("</dpiAwareness>") + len("</dpiAwareness>")]
+        cases = [
+            ("none", GOOD, "DPI settings {}"),
+            ("system DPI only", DPI_AWARE.replace("true/pm", "true"), "DPI settings"),
+            ("per monitor 1 only", DPI_AWARE.replace("PerMonitorV2,PerMonitor", "PerMonitor"),
+             "DPI settings"),
+            ("unaware", DPI_AWARE.replace("PerMonitorV2,PerMonitor", "unaware"), "DPI settings"),
+            ("no dpiAwareness", DPI_AWARE.replace(awareness, ""), "DPI settings"),
+            ("dpiAware in the 2016 namespace", DPI_AWARE.replace(
+                "SMI/2005/WindowsSettings", "SMI/2016/WindowsSettings"), "DPI settings"),
+            ("settings outside the application element", GOOD.replace(
+                "</assembly>", DPI_BLOCK.replace("<application", "<other").replace(
+                    "</application>", "</other>") + "</assembly>"), "DPI settings"),
+            ("twice", DPI_AWARE.replace("</assembly>", DPI_BLOCK + "</assembly>"),
+             "DPI settings"),
+        ]
+        for what, text, message in cases:
+            with self.subTest(what):
+                with self.assertRaises(Bad) as raised:
+                    check_manifest(text, INVOKER, True, dpi_aware=True)
+                self.assertIn(message, str(raised.exception))
 
     def test_each_fault_is_found(self):
         cases = [
@@ -200,6 +249,7 @@ class Checks(unittest.TestCase):
                 '<windowsSettings><dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/'
                 'WindowsSettings">true</dpiAware></windowsSettings></application></assembly>'),
              True, "dpiAware"),
+            ("per-monitor aware", DPI_AWARE, True, "dpiAware"),
         ]
         for what, text, windows, message in cases:
             with self.subTest(what):
@@ -227,16 +277,16 @@ class Checks(unittest.TestCase):
         if path is None:
             self.skipTest("no program of the build that requires the administrator")
         image = path.read_bytes()
-        check_program(path, image, ADMIN, True)
+        check_program(path, image, ADMIN, True, True)
         level = b'level="requireAdministrator"'
         at = image.find(level)
         self.assertGreater(at, 0)
         # Of the same length, padded with blanks (which XML allows between attributes).
         lowered = image[:at] + b'level="asInvoker"'.ljust(len(level)) + image[at + len(level):]
         with self.assertRaisesRegex(Bad, "execution level asInvoker, expected"):
-            check_program(path, lowered, ADMIN, True)
+            check_program(path, lowered, ADMIN, True, True)
         with self.assertRaisesRegex(Bad, "no manifest"):
-            check_program(path, without_resources(image), ADMIN, True)
+            check_program(path, without_resources(image), ADMIN, True, True)
 
 
 def without_resources(image):

@@ -472,9 +472,10 @@ TEST_P(LanmoreLanguages, BothWindowsInTheLanguageAndTheSpreadsheetMessage) {
     const HWND box = WaitForBox(language.HintTitle);
     ASSERT_NE(box, nullptr) << "no message";
     EXPECT_EQ(BoxText(box), language.NoSpreadsheet);
-    // The box aside, the check window shows its lines as they ended.
-    SetWindowPos(box, nullptr, 0, GetSystemMetrics(SM_CYSCREEN) - 150, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The box moved off the screen (far enough whatever the screen's DPI), the check window
+    // shows its lines as they ended.
+    WaitFor([&] { return IsWindowVisible(box) != FALSE; }, 10000);
+    SetWindowPos(box, nullptr, -4000, -4000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     const TPixels lines = SettledCapture(check);
     WritePng(Screens + u"Lanmore-" + language.Tag + u"-check.png", lines);
     EXPECT_GT(PixelsOf(lines, TickBgr), 20) << "no tick on the database line";

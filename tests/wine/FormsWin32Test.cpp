@@ -5,6 +5,8 @@
 #include "foundation/unMsgDialog.h"
 #include "platform/port/MessageBoxes.h"
 #include "platform/win32/gui/Win32Canvas.h"
+#include "platform/win32/gui/Win32Dpi.h"
+#include "platform/win32/gui/Win32Graphics.h"
 #include "platform/win32/gui/Win32MessageBoxes.h"
 #include "platform/win32/gui/Win32Renderer.h"
 #include "platform/win32/os/Win32Text.h"
@@ -263,6 +265,7 @@ public:
     TPanel pnlDB{this, u"pnlDB", 220, 40, 170, 60, u"正在创建数据库..."};
     TButton btnFail{this, u"btnFail", 10, 260, 75, 22, u"Fail"};
     TButton btnClose{this, u"btnClose", 300, 260, 75, 22, u"Close"};
+    TLabel labHint{this, u"labHint", 10, 230, u"SQL Server所在机器上的有效路径"};
     TTimer Timer1{this, u"Timer1"};
     int Clicks = 0;
     int Changes = 0;
@@ -553,4 +556,224 @@ TEST_F(Win32Forms, TheStandardControlsShowTheStateAndReportTheUser) {
     EXPECT_EQ(frm->Changes, 1);
     EXPECT_EQ(errorText, u"磁盘已满");
     WritePng(ScreenshotPath(u"controls"), shot);
+}
+
+namespace {
+
+// Keys as the keyboard gives them, to the window that has the focus; with Shift held down.
+void TypeKeys(std::initializer_list<WORD> keys, bool shift = false) {
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD key, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (shift)
+        add(VK_SHIFT, 0);
+    for (const WORD key : keys) {
+        add(key, 0);
+        add(key, KEYEVENTF_KEYUP);
+    }
+    if (shift)
+        add(VK_SHIFT, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The name of the control that has the focus in the window's thread.
+std::u16string FocusName(HWND window) {
+    const TWin32Widget* widget = TWin32Widget::FromHandle(FocusOf(window));
+    return widget ? widget->Shown().Name : u"(none)";
+}
+
+// Controls declared in another order than the page shows them: the keyboard follows the page.
+class TfrmKeys : public TForm {
+public:
+    TfrmKeys() : TForm(u"frmKeys") {
+        Caption = u"Keys";
+        ClientWidth = 400;
+        ClientHeight = 300;
+        Position = poScreenCenter;
+        btnCancel.Cancel = true;
+        btnCancel.ModalResult = mrCancel;
+        btnOK.Default = true;
+        btnOK.OnClick = [this] {
+            // The second press hides the field that has the focus.
+            if (++Presses == 2)
+                edOnPage.Visible = false;
+        };
+        edHidden.Visible = false;
+        edDisabled.Enabled = false;
+        btnPage.OnClick = [this] { pcMain.ActivePageIndex = 1; };
+        chkPath.OnClick = [this] { ++PathClicks; };
+    }
+    TButton btnCancel{this, u"btnCancel", 300, 260, 75, 22, u"Cancel"};
+    TButton btnOK{this, u"btnOK", 212, 260, 75, 22, u"OK"};
+    TEdit edSecond{this, u"edSecond", 10, 40, 120, 20};
+    TEdit edFirst{this, u"edFirst", 10, 10, 120, 20};
+    TEdit edPath{this, u"edPath", 120, 70, 120, 20};
+    TCheckBox chkPath{this, u"chkPath", 10, 72, 100, 17, u"&Path"};
+    TEdit edHidden{this, u"edHidden", 10, 100, 120, 20};
+    TEdit edDisabled{this, u"edDisabled", 140, 100, 120, 20};
+    TPageControl pcMain{this, u"pcMain", 10, 130, 380, 100};
+    TTabSheet tabOne{&pcMain, u"tabOne"};
+    TButton btnPage{&tabOne, u"btnPage", 10, 10, 75, 22, u"Page"};
+    TTabSheet tabTwo{&pcMain, u"tabTwo"};
+    TButton btnLater{&tabTwo, u"btnLater", 200, 40, 75, 22, u"Later"};
+    TEdit edOnPage{&tabTwo, u"edOnPage", 10, 40, 100, 20};
+    std::atomic<int> Presses{0};
+    std::atomic<int> PathClicks{0};
+};
+
+} // namespace
+
+TEST_F(Win32Forms, TheKeyboardFollowsThePageEnterIsTheDefaultAndEscapeCancels) {
+    const auto frm = CreateForm<TfrmKeys>();
+    TUser user([&](TUser& u) {
+        HWND form = u.WaitForWindow(L"VelkorForm", u"Keys");
+        if (!form)
+            return;
+        const auto focusReaches = [&](const std::u16string& name) {
+            return u.WaitUntil([&] { return FocusName(form) == name; },
+                               "the focus reaches " + TextToUtf8(name) + " (it is on " +
+                                   TextToUtf8(FocusName(form)) + ")");
+        };
+        if (!focusReaches(u"edFirst"))
+            return;
+        for (const char16_t* next :
+             {u"edSecond", u"chkPath", u"edPath", u"btnPage", u"btnOK", u"btnCancel", u"edFirst"}) {
+            TypeKeys({VK_TAB});
+            if (!focusReaches(next))
+                return;
+        }
+        TypeKeys({VK_TAB}, true);
+        if (!focusReaches(u"btnCancel"))
+            return;
+        TypeKeys({VK_TAB});
+        if (!focusReaches(u"edFirst"))
+            return;
+        TypeKeys({'A', 'B'});
+        // Alt+P: the check box's access key.
+        {
+            std::vector<INPUT> alt(4);
+            for (INPUT& input : alt)
+                input.type = INPUT_KEYBOARD;
+            alt[0].ki.wVk = VK_MENU;
+            alt[1].ki.wVk = 'P';
+            alt[2].ki.wVk = 'P';
+            alt[2].ki.dwFlags = KEYEVENTF_KEYUP;
+            alt[3].ki.wVk = VK_MENU;
+            alt[3].ki.dwFlags = KEYEVENTF_KEYUP;
+            SendInput(4, alt.data(), sizeof(INPUT));
+        }
+        if (!u.WaitUntil([&] { return frm->PathClicks == 1; }, "Alt+P presses the check box") ||
+            !focusReaches(u"chkPath"))
+            return;
+        TypeKeys({VK_TAB}, true);
+        TypeKeys({VK_TAB}, true);
+        if (!focusReaches(u"edFirst"))
+            return;
+        TypeKeys({VK_RETURN});
+        if (!u.WaitUntil([&] { return frm->Presses == 1; }, "Enter presses the default button"))
+            return;
+        // A page that is shown gives its first field the focus.
+        PostMessageW(static_cast<TWin32Widget*>(frm->btnPage.Widget())->Handle(), BM_CLICK, 0, 0);
+        if (!focusReaches(u"edOnPage"))
+            return;
+        // The focused field hidden, the focus goes to the first field of the form.
+        TypeKeys({VK_RETURN});
+        if (!u.WaitUntil([&] { return frm->Presses == 2; }, "Enter presses it again") ||
+            !focusReaches(u"edFirst"))
+            return;
+        TypeKeys({VK_ESCAPE});
+    });
+    EXPECT_EQ(frm->ShowModal(), mrCancel);
+    user.Join();
+    EXPECT_EQ(user.Failures(), std::vector<std::string>{});
+    EXPECT_EQ(frm->edFirst.Text(), u"ab");
+    EXPECT_TRUE(frm->chkPath.Checked);
+}
+
+namespace {
+
+RECT WindowRectIn(HWND window, HWND parent) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+int FontHeightOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(Send(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+} // namespace
+
+// A form moved to a screen of 144 DPI takes the rectangle the system suggests, and its controls
+// take their places and fonts of the design scaled by one and a half; back at 96 DPI, those of
+// the design.
+TEST_F(Win32Forms, AFormMovedToAScreenOfAnotherDpiScalesItsDesign) {
+    const auto frm = CreateForm<TfrmControls>();
+    const auto handle = [](const TWinControl& control) {
+        return static_cast<TWin32Widget*>(control.Widget())->Handle();
+    };
+    struct TLook {
+        RECT Form, Edit, Button;
+        int EditFont;
+        TSize Label, LabelMeasured;
+    };
+    std::vector<TLook> looks;
+    TUser user([&](TUser& u) {
+        HWND form = u.WaitForWindow(L"VelkorForm", u"控件");
+        if (!form)
+            return;
+        const int designDpi = WindowDpi(form).Dpi();
+        for (const int dpi : {144, designDpi}) {
+            RECT outer;
+            GetWindowRect(form, &outer);
+            RECT suggested{outer.left + 10, outer.top + 20, outer.left + 10 + 640,
+                           outer.top + 20 + 500};
+            Send(form, 0x02E0, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+            RECT formRect;
+            GetWindowRect(form, &formRect);
+            // The label's text as the screen's DPI draws it, in the design's pixels.
+            HDC dc = GetDC(form);
+            HGDIOBJ previous =
+                SelectObject(dc, FontHandle(frm->labHint.Font.Data(), TDpiScale(dpi)));
+            RECT text{0, 0, 0, 0};
+            DrawTextW(dc, W(frm->labHint.Caption()), -1, &text, DT_CALCRECT | DT_NOPREFIX);
+            SelectObject(dc, previous);
+            ReleaseDC(form, dc);
+            looks.push_back({formRect,
+                             WindowRectIn(handle(frm->edDBUserPW), form),
+                             WindowRectIn(handle(frm->btnClose), form),
+                             FontHeightOf(handle(frm->edDBUserPW)),
+                             {frm->labHint.Width, frm->labHint.Height},
+                             TDpiScale(dpi).ExtentToDesign({text.right, text.bottom})});
+        }
+        PostMessageW(handle(frm->btnClose), BM_CLICK, 0, 0);
+    });
+    Application.Run(*frm);
+    user.Join();
+    ASSERT_EQ(user.Failures(), std::vector<std::string>{});
+    ASSERT_EQ(looks.size(), 2u);
+    const TLook& high = looks[0];
+    const TLook& design = looks[1];
+    EXPECT_EQ(high.Form.right - high.Form.left, 640);
+    EXPECT_EQ(high.Form.bottom - high.Form.top, 500);
+    // Edit at 10,10, 120 × 20; button at 300,260, 75 × 22; the font 12 pixels high.
+    const auto size = [](const RECT& r) { return TSize{r.right - r.left, r.bottom - r.top}; };
+    EXPECT_EQ(size(high.Edit), (TSize{180, 30}));
+    EXPECT_EQ(size(high.Button), (TSize{113, 33}));
+    EXPECT_EQ(high.Button.left - high.Edit.left, 435);
+    EXPECT_EQ(high.EditFont, -18);
+    EXPECT_EQ(size(design.Edit), (TSize{120, 20}));
+    EXPECT_EQ(size(design.Button), (TSize{75, 22}));
+    EXPECT_EQ(design.EditFont, -12);
+    // Labels measure their texts anew at each DPI.
+    EXPECT_EQ(high.Label, high.LabelMeasured);
+    EXPECT_EQ(design.Label, design.LabelMeasured);
 }

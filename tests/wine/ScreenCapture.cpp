@@ -97,7 +97,7 @@ TPixels DrawTextPixels(const TFontData& font, std::u16string_view text, int widt
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
-    HGDIOBJ previousFont = SelectObject(memory, FontHandle(font));
+    HGDIOBJ previousFont = SelectObject(memory, FontHandle(font, TDpiScale()));
     const RECT all{0, 0, width, height};
     FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextColor(memory, RGB(0, 0, 0));

@@ -13,6 +13,7 @@
 #include "platform/port/Shell.h"
 #include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "platform/win32/com/Win32Dispatch.h"
+#include "platform/win32/gui/Win32Dpi.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
@@ -39,9 +40,12 @@ constexpr std::u16string_view ProgramName = u"Hexamoor_x32";
 
 constexpr DWORD WhiteBgra = 0xFFFFFF;
 
-// The smallest box around the text's ink, drawn black on white in the font.
-TPixels InkOf(const TFontData& font, std::u16string_view text) {
-    const TPixels drawn = DrawTextPixels(font, text, 800, 40);
+// The smallest box around the text's ink, drawn black on white in the font as a form of the
+// screen's DPI draws it (the session may run at another DPI than 96).
+TPixels InkOf(TFontData font, std::u16string_view text) {
+    const TDpiScale dpi = SystemDpi();
+    font.Height = dpi.ToScreen(font.Height);
+    const TPixels drawn = DrawTextPixels(font, text, dpi.ToScreen(800), dpi.ToScreen(40));
     int left = drawn.Width, right = -1, top = drawn.Height, bottom = -1;
     for (int y = 0; y < drawn.Height; ++y)
         for (int x = 0; x < drawn.Width; ++x)
@@ -242,6 +246,10 @@ void ExpectPayloadsIn(const std::filesystem::path& folder) {
 
 class ProgramWizardPages : public ::testing::TestWithParam<TLanguage> {
 protected:
+    // The screen's own DPI, as the installer (declared aware) sees it, and not the 96 the
+    // system tells programs that are not aware.
+    ProgramWizardPages() { SetProcessDPIAware(); }
+
     TTempFolder Temp;
     TSavedInstallValues Saved;
     std::u16string Screens = BuiltProgramPath(u"wizard-pages\\");

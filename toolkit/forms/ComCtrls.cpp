@@ -68,6 +68,15 @@ void TPageControl::Changed(const void* property) {
         if (property == &Width || property == &Height)
             pages[i]->SetBounds(0, 0, Width, Height);
     }
+    if (property == &ActivePageIndex)
+        FocusActivePage();
+}
+
+// A page that is shown takes the keyboard to its first field, as a user expects of a wizard.
+void TPageControl::FocusActivePage() {
+    if (TTabSheet* page = ActivePage(); page && IsLoaded() && page->Usable())
+        if (TWinControl* first = page->FirstTabStop())
+            first->SetFocus();
 }
 
 TProgressBar::TProgressBar(TWinControl* parent, std::u16string_view name, int left, int top,

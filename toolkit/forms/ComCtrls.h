@@ -33,6 +33,7 @@ protected:
 
 private:
     std::vector<TTabSheet*> PageList() const;
+    void FocusActivePage();
 };
 
 class TProgressBar : public TWinControl {

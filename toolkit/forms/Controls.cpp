@@ -1,5 +1,6 @@
 #include "toolkit/forms/Controls.h"
 
+#include "platform/port/TabOrder.h"
 #include "toolkit/forms/Forms.h"
 
 #include <algorithm>
@@ -190,6 +191,26 @@ void TWinControl::BringToFront() {
 void TWinControl::SetFocus() {
     if (FWidget)
         FWidget->Focus();
+}
+
+TWinControl* TWinControl::FirstTabStop() {
+    std::vector<TWinControl*> children;
+    std::vector<TRect> boxes;
+    for (TControl* control : FControls)
+        if (auto* child = dynamic_cast<TWinControl*>(control); child && child->Usable()) {
+            children.push_back(child);
+            boxes.push_back(child->BoundsRect());
+        }
+    for (const std::size_t index : ReadingOrder(boxes)) {
+        TWinControl* child = children[index];
+        TWidgetState state;
+        child->FillState(state);
+        if (state.TabStop)
+            return child;
+        if (TWinControl* inner = child->FirstTabStop())
+            return inner;
+    }
+    return nullptr;
 }
 
 void TWinControl::Invalidate() {

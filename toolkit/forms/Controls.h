@@ -106,6 +106,9 @@ public:
     virtual TSize ClientSize() const { return {Width, Height}; }
     void BringToFront();
     void SetFocus();
+    // The first control inside this one, in the keyboard's order (rows from the top, each from
+    // the left), that the user can operate and Tab stops at; nullptr when there is none.
+    TWinControl* FirstTabStop();
     void Invalidate() override;
     void Repaint() override;
     void Loaded() override;

@@ -141,6 +141,18 @@ bool TForm::UserPressed(TDialogKey key) {
     return false;
 }
 
+// Labels that size themselves to their text measure it again, at the new screen's DPI.
+void TForm::ScreenChanged() {
+    const std::function<void(const TComponent&)> remeasure = [&](const TComponent& owner) {
+        for (TComponent* component : owner.Components()) {
+            if (auto* label = dynamic_cast<TLabel*>(component))
+                label->Remeasure();
+            remeasure(*component);
+        }
+    };
+    remeasure(*this);
+}
+
 void TForm::UserMoved(int left, int top) {
     Left.Store(left);
     Top.Store(top);

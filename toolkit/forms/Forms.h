@@ -64,6 +64,7 @@ protected:
     void UserClosing() override;
     bool UserPressed(TDialogKey key) override;
     void UserMoved(int left, int top) override;
+    void ScreenChanged() override;
 
 private:
     TSize FFrame;

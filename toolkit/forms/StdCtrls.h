@@ -20,6 +20,8 @@ public:
     TProperty<TAlignment> Alignment{this, taLeftJustify};
 
     void Paint(ICanvas& canvas) override;
+    // Sizes itself to its text again (with AutoSize), as the renderer measures it now.
+    void Remeasure() { AdjustSize(); }
 
 protected:
     void Changed(const void* property) override;

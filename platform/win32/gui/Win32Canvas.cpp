@@ -2,6 +2,7 @@
 
 #include "platform/win32/gui/Win32Graphics.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,6 +27,14 @@ RECT ToRect(const TRect& area) {
     return {area.Left, area.Top, area.Right(), area.Bottom()};
 }
 
+// The design pixels a line from one point to another covers, its end point left out (as
+// LineTo leaves it out); only for lines along an axis.
+TRect LineRun(int fromX, int fromY, int toX, int toY) {
+    if (fromY == toY)
+        return {std::min(fromX, toX + 1), fromY, std::abs(toX - fromX), 1};
+    return {fromX, std::min(fromY, toY + 1), 1, std::abs(toY - fromY)};
+}
+
 // Where a picture of that size lands in the area.
 TRect PictureArea(const TRect& area, int width, int height, unsigned pictureFlags) {
     if (pictureFlags & pfStretch)
@@ -38,7 +47,7 @@ TRect PictureArea(const TRect& area, int width, int height, unsigned pictureFlag
 
 } // namespace
 
-TWin32Canvas::TWin32Canvas(HDC dc) : FDC(dc), FSaved(SaveDC(dc)) {
+TWin32Canvas::TWin32Canvas(HDC dc, TDpiScale dpi) : FDC(dc), FDpi(dpi), FSaved(SaveDC(dc)) {
     SetBkMode(FDC, TRANSPARENT);
     SetFont(FFont);
 }
@@ -52,14 +61,14 @@ TWin32Canvas::~TWin32Canvas() {
 
 void TWin32Canvas::SetFont(const TFontData& font) {
     FFont = font;
-    SelectObject(FDC, FontHandle(font));
+    SelectObject(FDC, FontHandle(font, FDpi));
 }
 
 TSize TWin32Canvas::TextExtent(std::u16string_view text) {
     SIZE size{};
     GetTextExtentPoint32W(FDC, reinterpret_cast<const wchar_t*>(text.data()),
                           static_cast<int>(text.size()), &size);
-    return {size.cx, size.cy};
+    return FDpi.ExtentToDesign({size.cx, size.cy});
 }
 
 void TWin32Canvas::SetPenColor(TColor color) {
@@ -74,15 +83,23 @@ void TWin32Canvas::SelectPen() {
 }
 
 void TWin32Canvas::MoveTo(int x, int y) {
-    MoveToEx(FDC, x, y, nullptr);
+    FPenX = x;
+    FPenY = y;
+    MoveToEx(FDC, FDpi.ToScreen(x), FDpi.ToScreen(y), nullptr);
 }
 
+// A line along an axis fills the screen pixels of the design pixels it covers, so that it is as
+// thick as one design pixel and lines drawn beside each other stay beside each other.
 void TWin32Canvas::LineTo(int x, int y) {
-    ::LineTo(FDC, x, y);
+    if (x == FPenX || y == FPenY)
+        FillRect(LineRun(FPenX, FPenY, x, y), FPenColor);
+    else
+        ::LineTo(FDC, FDpi.ToScreen(x), FDpi.ToScreen(y));
+    MoveTo(x, y);
 }
 
 void TWin32Canvas::FillRect(const TRect& area, TColor color) {
-    const RECT rect = ToRect(area);
+    const RECT rect = ToRect(FDpi.ToScreen(area));
     ::FillRect(FDC, &rect, BrushHandle(color));
 }
 
@@ -91,7 +108,7 @@ void TWin32Canvas::TextRect(const TRect& area, std::u16string_view text, unsigne
     const auto* chars = reinterpret_cast<const wchar_t*>(text.data());
     const int count = static_cast<int>(text.size());
     const UINT format = DrawTextFormat(textFlags);
-    RECT rect = ToRect(area);
+    RECT rect = ToRect(FDpi.ToScreen(area));
     if (textFlags & tfDisabled) {
         RECT shifted = rect;
         OffsetRect(&shifted, 1, 1);
@@ -120,8 +137,10 @@ void TWin32Canvas::DrawPicture(const TRect& area, const std::vector<std::uint8_t
         width = info->bmiHeader.biWidth;
         height = std::abs(info->bmiHeader.biHeight);
     }
-    const TRect target = PictureArea(area, width, height, pictureFlags);
+    const TRect target = FDpi.ToScreen(PictureArea(area, width, height, pictureFlags));
     if (!(pictureFlags & pfTransparent)) {
+        SetStretchBltMode(FDC, HALFTONE);
+        SetBrushOrgEx(FDC, 0, 0, nullptr);
         StretchDIBits(FDC, target.Left, target.Top, target.Width, target.Height, 0, 0, width,
                       height, bits, info, DIB_RGB_COLORS, SRCCOPY);
         return;
@@ -144,8 +163,9 @@ void TWin32Canvas::BeginChild(const TRect& area) {
     SaveDC(FDC);
     POINT origin{};
     GetViewportOrgEx(FDC, &origin);
-    SetViewportOrgEx(FDC, origin.x + area.Left, origin.y + area.Top, nullptr);
-    IntersectClipRect(FDC, 0, 0, area.Width, area.Height);
+    const TRect screen = FDpi.ToScreen(area);
+    SetViewportOrgEx(FDC, origin.x + screen.Left, origin.y + screen.Top, nullptr);
+    IntersectClipRect(FDC, 0, 0, screen.Width, screen.Height);
 }
 
 // Restoring the device context also reselects the font and pen of the time the child began.
@@ -154,6 +174,6 @@ void TWin32Canvas::EndChild() {
     FFont = FChildren.back().Font;
     FPenColor = FChildren.back().Pen;
     FChildren.pop_back();
-    SelectObject(FDC, FontHandle(FFont));
+    SelectObject(FDC, FontHandle(FFont, FDpi));
     SelectPen();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The toolkit's canvas on a GDI device context.
+// The toolkit's canvas on a GDI device context. The toolkit paints in its 96-DPI design; the
+// canvas scales every coordinate, font and picture to the DPI of the window it paints.
 
 #include "platform/port/Canvas.h"
+#include "platform/port/DpiScale.h"
 
 #include <windows.h>
 
@@ -9,7 +11,7 @@
 
 class TWin32Canvas : public ICanvas {
 public:
-    explicit TWin32Canvas(HDC dc);
+    explicit TWin32Canvas(HDC dc, TDpiScale dpi = TDpiScale());
     ~TWin32Canvas() override;
     TWin32Canvas(const TWin32Canvas&) = delete;
     TWin32Canvas& operator=(const TWin32Canvas&) = delete;
@@ -32,7 +34,11 @@ private:
         TColor Pen;
     };
     HDC FDC;
+    TDpiScale FDpi;
     int FSaved;
+    // The pen's position, in the design.
+    int FPenX = 0;
+    int FPenY = 0;
     TFontData FFont;
     TColor FPenColor = clBlack;
     std::vector<HPEN> FPens;

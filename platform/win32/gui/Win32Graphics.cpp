@@ -1,5 +1,6 @@
 #include "platform/win32/gui/Win32Graphics.h"
 
+#include "platform/win32/gui/Win32Dpi.h"
 #include "platform/win32/os/Win32Text.h"
 
 #include <map>
@@ -20,16 +21,24 @@ COLORREF ColorRef(TColor color) {
     return static_cast<COLORREF>(color & 0xFFFFFF);
 }
 
-HFONT FontHandle(const TFontData& font) {
+HFONT FontHandle(const TFontData& font, const TDpiScale& dpi) {
     static std::map<std::tuple<std::u16string, int, TFontStyles>, HFONT> fonts;
-    const auto key = std::make_tuple(font.Name, font.Height, font.Style);
+    const int height = dpi.ToScreen(font.Height);
+    const auto key = std::make_tuple(font.Name, height, font.Style);
     if (const auto found = fonts.find(key); found != fonts.end())
         return found->second;
-    HFONT handle =
-        CreateFontW(-font.Height, 0, 0, 0, (font.Style & fsBold) ? FW_BOLD : FW_NORMAL,
-                    (font.Style & fsItalic) != 0, (font.Style & fsUnderline) != 0, 0, ANSI_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, W(FaceName(font.Name)));
+    LOGFONTW system = MessageFont(dpi);
+    system.lfHeight = -height;
+    system.lfWeight = (font.Style & fsBold) ? FW_BOLD : FW_NORMAL;
+    system.lfItalic = (font.Style & fsItalic) != 0;
+    system.lfUnderline = (font.Style & fsUnderline) != 0;
+    HFONT handle = nullptr;
+    if (!font.Name.empty())
+        handle = CreateFontW(-height, 0, 0, 0, system.lfWeight, system.lfItalic, system.lfUnderline,
+                             0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, W(FaceName(font.Name)));
+    if (!handle)
+        handle = CreateFontIndirectW(&system);
     if (!handle)
         handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     fonts.emplace(key, handle);

@@ -1,9 +1,12 @@
 #include "platform/win32/gui/Win32Renderer.h"
 
 #include "core/Errors.h"
+#include "platform/port/AccessKey.h"
 #include "platform/win32/gui/Win32Canvas.h"
 #include "platform/win32/gui/Win32DisabledWindows.h"
+#include "platform/win32/gui/Win32Dpi.h"
 #include "platform/win32/gui/Win32Graphics.h"
+#include "platform/win32/gui/Win32TabStops.h"
 #include "platform/win32/os/Win32Error.h"
 #include "platform/win32/os/Win32SystemLibraries.h"
 #include "platform/win32/os/Win32Text.h"
@@ -20,6 +23,16 @@ const wchar_t* const ContainerClass = L"VelkorPanel";
 const wchar_t* const AppClass = L"VelkorApp";
 // Room below a drop-down list's field for its open list.
 constexpr int DropDownHeight = 200;
+// Sent to a top-level window that moves to a screen of another DPI (Windows 8.1 and later).
+constexpr UINT DpiChangedMessage = 0x02E0;
+// Posted to a form whose focused control was hidden or disabled: once the change is complete,
+// the keyboard goes to the first control that can take it.
+constexpr UINT FocusLostMessage = WM_APP + 1;
+
+bool HasFocusWithin(HWND window) {
+    HWND focus = GetFocus();
+    return focus && (focus == window || IsChild(window, focus));
+}
 
 LRESULT CALLBACK ToolkitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (TWin32Widget* widget = TWin32Widget::FromHandle(window))
@@ -91,6 +104,12 @@ TWindowKind WindowKindOf(TWidgetKind kind) {
     return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
 }
 
+// A box of a design width is on the screen at least one pixel less wide than the width scaled,
+// wherever it is placed (its edges round): text measured for it breaks its lines there.
+int WrapWidth(int design, const TDpiScale& dpi) {
+    return dpi.Unscaled() || design == 0 ? design : std::max(dpi.ToScreen(design) - 1, 1);
+}
+
 } // namespace
 
 class TWin32Timer : public IRendererTimer {
@@ -116,7 +135,7 @@ private:
 
 TWin32Widget::TWin32Widget(TWin32Renderer& renderer, TWidgetKind kind, TWin32Widget* parent,
                            IWidgetEvents& events)
-    : Kind(kind), Events(events) {
+    : Kind(kind), Events(events), FRenderer(renderer) {
     const TWindowKind window = WindowKindOf(kind);
     const auto id = kind == TWidgetKind::Form
                         ? HMENU{}
@@ -127,8 +146,10 @@ TWin32Widget::TWin32Widget(TWin32Renderer& renderer, TWidgetKind kind, TWin32Wid
     if (!FHandle)
         throw Exception(LastErrorText(u"Cannot create the window of class", FromW(window.Class)));
     SetPropW(FHandle, WidgetProperty, this);
-    if (kind == TWidgetKind::Form)
+    if (kind == TWidgetKind::Form) {
         ShowProgramIcon(FHandle);
+        FDpi = WindowDpi(FHandle);
+    }
 }
 
 TWin32Widget::~TWin32Widget() {
@@ -140,6 +161,13 @@ TWin32Widget::~TWin32Widget() {
 
 TWin32Widget* TWin32Widget::FromHandle(HWND handle) {
     return handle ? static_cast<TWin32Widget*>(GetPropW(handle, WidgetProperty)) : nullptr;
+}
+
+TDpiScale TWin32Widget::Dpi() const {
+    if (Kind == TWidgetKind::Form)
+        return FDpi;
+    const TWin32Widget* form = FromHandle(GetAncestor(FHandle, GA_ROOT));
+    return form && form != this ? form->Dpi() : WindowDpi(FHandle);
 }
 
 // The state shown is noted before the window hears of it, so that the notifications the change
@@ -155,7 +183,8 @@ void TWin32Widget::Update(const TWidgetState& state) {
         Kind != TWidgetKind::ProgressBar)
         SetWindowTextW(FHandle, W(state.Text));
     if (all || !(old.Font == state.Font))
-        SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(state.Font)), TRUE);
+        ApplyFont(state);
+    const bool focused = HasFocusWithin(FHandle);
     if (all || old.Enabled != state.Enabled)
         EnableWindow(FHandle, state.Enabled);
     if (!all && (old.Color != state.Color || old.Font.Color != state.Font.Color))
@@ -163,20 +192,53 @@ void TWin32Widget::Update(const TWidgetState& state) {
     ApplyKindState(old, state, all);
     if (all || old.Visible != state.Visible)
         ApplyVisible(state.Visible);
+    if (focused && Kind != TWidgetKind::Form && (!state.Visible || !state.Enabled))
+        PostMessageW(GetAncestor(FHandle, GA_ROOT), FocusLostMessage, 0, 0);
 }
 
 void TWin32Widget::ApplyBounds(const TWidgetState& state) {
-    const TRect& bounds = state.Bounds;
+    const TDpiScale dpi = Dpi();
     constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     if (Kind == TWidgetKind::Form) {
-        RECT outer{0, 0, bounds.Width, bounds.Height};
-        AdjustWindowRectEx(&outer, TWin32Renderer::FormStyle, FALSE, TWin32Renderer::FormExStyle);
-        SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, outer.right - outer.left,
-                     outer.bottom - outer.top, flags);
+        const TRect& bounds = state.Bounds;
+        const RECT outer =
+            FrameAround({0, 0, dpi.ToScreen(bounds.Width), dpi.ToScreen(bounds.Height)},
+                        TWin32Renderer::FormStyle, TWin32Renderer::FormExStyle, dpi);
+        SetWindowPos(FHandle, nullptr, dpi.ToScreen(bounds.Left), dpi.ToScreen(bounds.Top),
+                     outer.right - outer.left, outer.bottom - outer.top, flags);
         return;
     }
-    const int height = bounds.Height + (Kind == TWidgetKind::ComboBox ? DropDownHeight : 0);
-    SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, bounds.Width, height, flags);
+    TRect bounds = state.Bounds;
+    if (Kind == TWidgetKind::ComboBox)
+        bounds.Height += DropDownHeight;
+    const TRect screen = dpi.ToScreen(bounds);
+    SetWindowPos(FHandle, nullptr, screen.Left, screen.Top, screen.Width, screen.Height, flags);
+}
+
+void TWin32Widget::ApplyFont(const TWidgetState& state) {
+    SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(state.Font, Dpi())),
+                 TRUE);
+}
+
+BOOL CALLBACK TWin32Widget::RescaleChild(HWND child, LPARAM) {
+    if (TWin32Widget* widget = FromHandle(child)) {
+        widget->ApplyBounds(widget->FShown);
+        widget->ApplyFont(widget->FShown);
+    }
+    return TRUE;
+}
+
+// The form takes the rectangle the system suggests for the new screen; its controls are placed
+// and lettered anew at the new DPI, from the form down.
+void TWin32Widget::DpiChanged(int dpi, const RECT& suggested) {
+    FDpi = TDpiScale(dpi);
+    FRenderer.FMeasureDpi = FDpi;
+    SetWindowPos(FHandle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Events.ScreenChanged();
+    EnumChildWindows(FHandle, RescaleChild, 0);
+    RedrawWindow(FHandle, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void TWin32Widget::ApplyKindState(const TWidgetState& old, const TWidgetState& state, bool all) {
@@ -244,12 +306,14 @@ void TWin32Widget::ApplyVisible(bool visible) {
     SetForegroundWindow(FHandle);
 }
 
-void TWin32Widget::Invalidate(const TRect& area) {
+void TWin32Widget::Invalidate(const TRect& design) {
+    const TRect area = Dpi().ToScreen(design);
     const RECT rect{area.Left, area.Top, area.Right(), area.Bottom()};
     InvalidateRect(FHandle, &rect, FALSE);
 }
 
-void TWin32Widget::Repaint(const TRect& area) {
+void TWin32Widget::Repaint(const TRect& design) {
+    const TRect area = Dpi().ToScreen(design);
     const RECT rect{area.Left, area.Top, area.Right(), area.Bottom()};
     RedrawWindow(FHandle, &rect, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -268,10 +332,16 @@ void TWin32Widget::Focus() {
         SetFocus(FHandle);
 }
 
+// The system gives a hidden control's focus to its parent, which a keyboard user cannot work.
+bool TWin32Widget::FocusUsable() const {
+    const std::vector<HWND> stops = TabStops(FHandle);
+    return std::find(stops.begin(), stops.end(), GetFocus()) != stops.end();
+}
+
 void TWin32Widget::RestoreFocus() {
     HWND target = FFocus;
     if (!target || !IsWindow(target) || !IsWindowVisible(target) || !IsWindowEnabled(target))
-        target = GetNextDlgTabItem(FHandle, nullptr, FALSE);
+        target = KeyboardHome(FHandle);
     if (target)
         SetFocus(target);
 }
@@ -335,9 +405,13 @@ void TWin32Widget::Paint() {
     HGDIOBJ previous = SelectObject(memory, bitmap);
     const RECT& area = paint.rcPaint;
     {
-        TWin32Canvas canvas(memory);
-        Events.PaintRequested(
-            canvas, {area.left, area.top, area.right - area.left, area.bottom - area.top});
+        const TDpiScale dpi = Dpi();
+        TWin32Canvas canvas(memory, dpi);
+        // The design pixels that cover the area, with a pixel to spare for the rounding.
+        const int left = dpi.ToDesign(area.left) - 1;
+        const int top = dpi.ToDesign(area.top) - 1;
+        const TSize end = dpi.ExtentToDesign({area.right, area.bottom});
+        Events.PaintRequested(canvas, {left, top, end.Width - left, end.Height - top});
     }
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory,
            area.left, area.top, SRCCOPY);
@@ -379,12 +453,24 @@ LRESULT TWin32Widget::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_WINDOWPOSCHANGED:
         if (Kind == TWidgetKind::Form) {
             const auto& position = *reinterpret_cast<const WINDOWPOS*>(lParam);
+            const int left = FDpi.ToDesign(position.x);
+            const int top = FDpi.ToDesign(position.y);
             if (!(position.flags & SWP_NOMOVE) &&
-                (position.x != FShown.Bounds.Left || position.y != FShown.Bounds.Top)) {
-                FShown.Bounds.Left = position.x;
-                FShown.Bounds.Top = position.y;
-                Events.UserMoved(position.x, position.y);
+                (left != FShown.Bounds.Left || top != FShown.Bounds.Top)) {
+                FShown.Bounds.Left = left;
+                FShown.Bounds.Top = top;
+                Events.UserMoved(left, top);
             }
+        }
+        break;
+    case FocusLostMessage:
+        if (GetActiveWindow() == FHandle && !FocusUsable())
+            FocusControl(KeyboardHome(FHandle));
+        return 0;
+    case DpiChangedMessage:
+        if (Kind == TWidgetKind::Form) {
+            DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         }
         break;
     case WM_NCDESTROY:
@@ -397,7 +483,7 @@ LRESULT TWin32Widget::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return DefWindowProcW(FHandle, message, wParam, lParam);
 }
 
-TWin32Renderer::TWin32Renderer() {
+TWin32Renderer::TWin32Renderer() : FMeasureDpi(SystemDpi()) {
     // Without the common controls the progress bar's window cannot be made, which reports it.
     if (auto* const initialize = SystemFunction<decltype(InitCommonControlsEx)>(
             L"comctl32.dll", "InitCommonControlsEx")) {
@@ -453,11 +539,13 @@ std::unique_ptr<IModalScope> TWin32Renderer::BeginModal(IWidget& form) {
 // editable memo and an open drop-down list keep their keys.
 bool TWin32Renderer::DialogKey(const MSG& message) {
     if (message.message != WM_KEYDOWN ||
-        (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
+        (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE && message.wParam != VK_TAB))
         return false;
     TWin32Widget* form = TWin32Widget::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
     if (!form || form->Kind != TWidgetKind::Form)
         return false;
+    if (message.wParam == VK_TAB)
+        return TabKey(form->Handle(), message.hwnd);
     const bool enter = message.wParam == VK_RETURN;
     if (const TWin32Widget* target = TWin32Widget::FromHandle(message.hwnd)) {
         if (enter && target->Kind == TWidgetKind::Button) {
@@ -473,11 +561,41 @@ bool TWin32Renderer::DialogKey(const MSG& message) {
     return form->Events.UserPressed(enter ? TDialogKey::Enter : TDialogKey::Escape);
 }
 
+// Tab and Shift+Tab go round the form's controls in the order of the page; Ctrl+Tab is left to
+// the control.
+bool TWin32Renderer::TabKey(HWND form, HWND from) {
+    if (GetKeyState(VK_CONTROL) < 0)
+        return false;
+    if (HWND next = NextTabStop(form, from, GetKeyState(VK_SHIFT) < 0))
+        FocusControl(next);
+    return true;
+}
+
+// Alt and a caption's access key press that button, check box or option.
+bool TWin32Renderer::AccessKeyPressed(const MSG& message) {
+    if (message.message != WM_SYSCHAR || !message.hwnd)
+        return false;
+    const TWin32Widget* form = TWin32Widget::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
+    if (!form || form->Kind != TWidgetKind::Form)
+        return false;
+    const char16_t key = UpperAscii(static_cast<char16_t>(message.wParam));
+    for (HWND control : TabStops(form->Handle())) {
+        const TWin32Widget* widget = TWin32Widget::FromHandle(control);
+        if (widget->Kind != TWidgetKind::Edit && widget->Kind != TWidgetKind::Memo &&
+            widget->Kind != TWidgetKind::ComboBox && AccessKey(widget->Shown().Text) == key) {
+            FocusControl(control);
+            SendMessageW(control, BM_CLICK, 0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TWin32Renderer::ProcessMessage() {
     MSG message;
     if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         return false;
-    if (DialogKey(message))
+    if (DialogKey(message) || AccessKeyPressed(message))
         return true;
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (root && TWin32Widget::FromHandle(root) && IsDialogMessageW(root, &message))
@@ -501,8 +619,8 @@ void TWin32Renderer::Sleep(unsigned ms) {
 
 TSize TWin32Renderer::MeasureText(const TFontData& font, std::u16string_view text, int wrapWidth) {
     HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, FontHandle(font));
-    RECT rect{0, 0, std::max(wrapWidth, 0), 0};
+    HGDIOBJ previous = SelectObject(dc, FontHandle(font, FMeasureDpi));
+    RECT rect{0, 0, WrapWidth(std::max(wrapWidth, 0), FMeasureDpi), 0};
     UINT format = DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX;
     if (wrapWidth > 0)
         format |= DT_WORDBREAK;
@@ -510,15 +628,17 @@ TSize TWin32Renderer::MeasureText(const TFontData& font, std::u16string_view tex
               &rect, format);
     SelectObject(dc, previous);
     DeleteDC(dc);
-    return {rect.right - rect.left, rect.bottom - rect.top};
+    return FMeasureDpi.ExtentToDesign({rect.right - rect.left, rect.bottom - rect.top});
 }
 
 TSize TWin32Renderer::FormFrame() {
-    RECT outer{0, 0, 0, 0};
-    AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
-    return {outer.right - outer.left, outer.bottom - outer.top};
+    const TDpiScale dpi = SystemDpi();
+    const RECT outer = FrameAround({0, 0, 0, 0}, FormStyle, FormExStyle, dpi);
+    return dpi.ExtentToDesign({outer.right - outer.left, outer.bottom - outer.top});
 }
 
 TSize TWin32Renderer::ScreenSize() {
-    return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const TDpiScale dpi = SystemDpi();
+    return {dpi.ToDesign(GetSystemMetrics(SM_CXSCREEN)),
+            dpi.ToDesign(GetSystemMetrics(SM_CYSCREEN))};
 }

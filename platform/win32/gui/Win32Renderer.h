@@ -2,8 +2,12 @@
 // The form toolkit on real windows: forms are top-level windows with a dialog frame, panels and
 // pages are child windows the toolkit paints, buttons, edits, check boxes, options, drop-down
 // lists and progress bars are the standard controls. Messages go through a real message loop;
-// Enter and Escape reach the form's default and cancel buttons, Tab moves between controls.
+// Enter and Escape reach the form's default and cancel buttons, Tab moves between controls in
+// the order of the page.
+// The toolkit's 96-DPI design is scaled to the DPI of the screen each form is on, and scaled
+// anew when the form moves to a screen of another DPI.
 
+#include "platform/port/DpiScale.h"
 #include "platform/port/Renderer.h"
 
 #include <windows.h>
@@ -24,6 +28,8 @@ public:
     IWidgetEvents& Events;
     HWND Handle() const { return FHandle; }
     const TWidgetState& Shown() const { return FShown; }
+    // The DPI of the form the widget belongs to.
+    TDpiScale Dpi() const;
     // The widget of one of the toolkit's windows, or nullptr.
     static TWin32Widget* FromHandle(HWND handle);
 
@@ -37,18 +43,25 @@ public:
     LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    TWin32Renderer& FRenderer;
     HWND FHandle = nullptr;
     TWidgetState FShown;
+    // Forms: the DPI their design is scaled to.
+    TDpiScale FDpi;
     bool FFirstUpdate = true;
     // Forms: the control that had the focus when the form was last deactivated.
     HWND FFocus = nullptr;
 
     void ApplyBounds(const TWidgetState& state);
+    void ApplyFont(const TWidgetState& state);
+    void DpiChanged(int dpi, const RECT& suggested);
+    static BOOL CALLBACK RescaleChild(HWND child, LPARAM);
     void ApplyKindState(const TWidgetState& old, const TWidgetState& state, bool all);
     void ApplyVisible(bool visible);
     void Notified(WORD code);
     LRESULT ControlColors(UINT message, HDC dc, HWND control);
     void RestoreFocus();
+    bool FocusUsable() const;
     void Paint();
 };
 
@@ -79,10 +92,14 @@ private:
     friend class TWin32Widget;
     friend class TWin32Timer;
     HWND FAppWindow = nullptr;
+    // Texts are measured at the DPI of the form that changed its DPI last, the system's at first.
+    TDpiScale FMeasureDpi;
     std::map<UINT_PTR, ITimerEvents*> FTimers;
     UINT_PTR FNextTimer = 1;
     int FNextControlId = 100;
 
     bool DialogKey(const MSG& message);
+    static bool TabKey(HWND form, HWND from);
+    static bool AccessKeyPressed(const MSG& message);
     static LRESULT CALLBACK AppWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };

@@ -1,6 +1,7 @@
 #include "core/Base64.h"
 #include "foundation/unReg_File.h"
 #include "installer/ComAccountPassword.h"
+#include "installer/WizardPictures.h"
 #include "tests/support/WizardFixture.h"
 
 namespace {
@@ -225,6 +226,28 @@ TEST_F(WizardPages, TheCloseBoxIsRefusedUntilCancelAndNextStillWorks) {
     wizard->btnCancel.Click();
     EXPECT_TRUE(Application.Terminated());
     EXPECT_EQ(UserValue(u"PCPart"), u"(none)");
+}
+
+} // namespace
+
+namespace {
+
+// The banner stands over every page and under its heading; the folder picture on the folder
+// page only, left of the folder field.
+TEST_F(WizardPages, TheBannerShowsOnEveryPageAndTheFolderPictureOnTheFolderPage) {
+    const auto wizard = ShownWizard();
+    EXPECT_EQ(wizard->imgBanner.Picture.Bytes(), BannerPicture());
+    EXPECT_TRUE(wizard->imgBanner.Stretch);
+    EXPECT_EQ(wizard->imgBanner.Parent(), &wizard->pnlBanner);
+    EXPECT_EQ(wizard->imgBanner.BoundsRect(), (TRect{0, 0, BannerWidth, BannerHeight}));
+    EXPECT_EQ(wizard->imgDir.Picture.Bytes(), FolderPicture());
+    EXPECT_TRUE(wizard->imgDir.Transparent);
+    EXPECT_LT(wizard->imgDir.BoundsRect().Right(), wizard->edDir.Left);
+    for (int page = 0; page < wizard->pcMain.PageCount(); ++page) {
+        wizard->pcMain.ActivePageIndex = page;
+        EXPECT_TRUE(wizard->imgBanner.Showing()) << page;
+        EXPECT_EQ(wizard->imgDir.Showing(), &wizard->pcMain.Pages(page) == &wizard->tabDir) << page;
+    }
 }
 
 } // namespace

@@ -366,3 +366,48 @@ TEST_F(Forms, APageControlShowsItsActivePage) {
     EXPECT_EQ(pcMain.ActivePage(), nullptr);
     EXPECT_FALSE(form->tabFirst.Visible);
 }
+
+namespace {
+
+// Fields declared in another order than the page shows them, one hidden, one disabled, one in a
+// panel.
+class TfrmFields : public TForm {
+public:
+    TfrmFields() : TForm(u"frmFields") {
+        ClientWidth = 500;
+        edHidden.Visible = false;
+        edDisabled.Enabled = false;
+    }
+    TPageControl pcMain{this, u"pcMain", 8, 8, 484, 261};
+    TTabSheet tabFirst{&pcMain, u"tabFirst"};
+    TButton btnFirst{&tabFirst, u"btnFirst", 10, 10, 75, 22};
+    TTabSheet tabFields{&pcMain, u"tabFields"};
+    TEdit edLower{&tabFields, u"edLower", 10, 100, 100, 21};
+    TEdit edHidden{&tabFields, u"edHidden", 10, 10, 100, 21};
+    TEdit edDisabled{&tabFields, u"edDisabled", 120, 10, 100, 21};
+    TPanel pnlUpper{&tabFields, u"pnlUpper", 10, 40, 300, 40};
+    TCheckBox chkInPanel{&pnlUpper, u"chkInPanel", 150, 10, 100, 17};
+    TEdit edInPanel{&pnlUpper, u"edInPanel", 10, 12, 100, 21};
+    TTabSheet tabEmpty{&pcMain, u"tabEmpty"};
+};
+
+} // namespace
+
+TEST_F(Forms, APageShownGivesItsFirstUsableFieldInReadingOrderTheFocus) {
+    const auto form = CreateForm<TfrmFields>();
+    form->Show();
+    // The fields of a page that is not shown cannot take the focus.
+    EXPECT_EQ(form->tabFields.FirstTabStop(), nullptr);
+    form->pcMain.ActivePageIndex = 1;
+    EXPECT_EQ(form->tabFields.FirstTabStop(), &form->edInPanel);
+    EXPECT_EQ(form->pnlUpper.FirstTabStop(), &form->edInPanel);
+    ASSERT_NE(Renderer.Focused(), nullptr);
+    EXPECT_EQ(Renderer.Focused()->State.Name, u"edInPanel");
+    form->edInPanel.Enabled = false;
+    EXPECT_EQ(form->tabFields.FirstTabStop(), &form->chkInPanel);
+    // A page without fields leaves the focus where it was.
+    form->pcMain.ActivePageIndex = 2;
+    EXPECT_EQ(Renderer.Focused()->State.Name, u"edInPanel");
+    form->pcMain.ActivePageIndex = 0;
+    EXPECT_EQ(Renderer.Focused()->State.Name, u"btnFirst");
+}
