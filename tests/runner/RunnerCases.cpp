@@ -1,5 +1,6 @@
 // Cases for the test of the one-process runner of the Windows test programs: one of each
-// outcome, and one that crashes or hangs the program when VELKOR_RUNNER_FAULT says so.
+// outcome, and one that crashes or hangs the program, or leaves a program behind that holds
+// its output open, when VELKOR_RUNNER_FAULT says so.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,6 +42,10 @@ TEST(Faults, CrashesOrHangsWhenAsked) {
         std::abort();
     if (Fault() == "hang")
         std::this_thread::sleep_for(std::chrono::hours(1));
+    // The left program's id goes to the file VELKOR_RUNNER_LINGER names, for the test to end it.
+    if (Fault() == "linger") {
+        EXPECT_EQ(0, std::system("sleep 60 & echo $! > \"$VELKOR_RUNNER_LINGER\""));
+    }
 }
 
 TEST(Faults, RunsAfterTheFault) {

@@ -1,16 +1,18 @@
 """The one-process runner of the Windows test programs (tests/support/main/run_program.py) on a
 GoogleTest program of known outcomes (RunnerCases.cpp): each case's result recorded by name, a
-crash or a hang failing its case alone and the cases after it still run, the report naming what
-did not pass.
+crash or a hang failing its case alone and the cases after it still run, a program left holding
+the output not holding the run, the report naming what did not pass.
 
 Run by ctest with the runner and the cases program as arguments.
 """
 
 import json
 import os
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -18,7 +20,8 @@ RUNNER, PROGRAM = sys.argv[1], sys.argv[2]
 
 
 def run(results, fault="", case_timeout="60", filter_=None):
-    environment = dict(os.environ, VELKOR_RUNNER_FAULT=fault)
+    environment = dict(os.environ, VELKOR_RUNNER_FAULT=fault,
+                       VELKOR_RUNNER_LINGER=str(Path(results) / "linger.pid"))
     environment.pop("GTEST_FILTER", None)
     if filter_:
         environment["GTEST_FILTER"] = filter_
@@ -62,6 +65,16 @@ class Runner(unittest.TestCase):
                 self.assertEqual(outcome, cases["Faults.CrashesOrHangsWhenAsked"])
                 self.assertEqual("Passed", cases["Faults.RunsAfterTheFault"])
                 self.assertEqual("Passed", cases["Outcomes.Passes"])
+
+    def test_a_program_left_holding_the_output_does_not_hold_the_run(self):
+        started = time.monotonic()
+        finished = run(self.results, "linger")
+        os.kill(int((Path(self.results) / "linger.pid").read_text()), signal.SIGKILL)
+        self.assertLess(time.monotonic() - started, 30)
+        self.assertEqual(1, finished.returncode, finished.stdout)
+        cases, faults = recorded(self.results)
+        self.assertEqual("Passed", cases["Faults.CrashesOrHangsWhenAsked"])
+        self.assertEqual([], faults)
 
     def test_all_passing_is_success_and_the_filter_chooses_the_cases(self):
         finished = run(self.results, filter_="Outcomes.Passes:Outcomes.Skips")

@@ -28,6 +28,9 @@ from pathlib import Path
 # A filter of more names would pass Windows' command line limit (32767 characters).
 FILTER_LIMIT = 16000
 
+# Seconds the output may stay open after the program ended (its last lines still on the way).
+OUTPUT_GRACE = 5
+
 # GoogleTest's lines at the start and end of a case; an end may follow a case's own output on
 # its line. A parameterised case's failure reads "[  FAILED  ] Suite.Case/0, where ...".
 START = re.compile(r"^\[ RUN      \] ([^\s,]+)")
@@ -81,7 +84,7 @@ def run_once(command, names, case_timeout, results):
                                text=True, errors="replace", start_new_session=True)
     lines = queue.Queue()
     threading.Thread(target=read_lines, args=(process.stdout, lines), daemon=True).start()
-    current, started = None, 0.0
+    current, started, ended = None, 0.0, None
     while True:
         try:
             line = lines.get(timeout=1)
@@ -91,6 +94,11 @@ def run_once(command, names, case_timeout, results):
                 print(f"run_program: {current} still ran after {case_timeout} s; ended")
                 results[current] = ("Timeout", time.monotonic() - started)
                 return None
+            # A program the case started may hold the output open after the test program ended.
+            if process.poll() is not None:
+                ended = ended or time.monotonic()
+                if time.monotonic() - ended > OUTPUT_GRACE:
+                    break
             continue
         if line is None:
             break
