@@ -6,11 +6,7 @@ velkor_xvfb_pid=""
 
 wine_session_start() {
     wine_private_display
-    mkdir -p "$WINEPREFIX"
-    if [ ! -f "$WINEPREFIX/.velkor-ready" ]; then
-        wine_prepare_prefix
-        touch "$WINEPREFIX/.velkor-ready"
-    fi
+    wine_prefix_ready
     wine_frame_font
     # Wine's background services inherit the output of the program that starts them: start
     # them here, detached, so that test runs are not held open by them.
@@ -18,6 +14,25 @@ wine_session_start() {
     wineserver -p >/dev/null 2>&1 </dev/null || true
     wineboot >/dev/null 2>&1 </dev/null
     wine_standins_register
+}
+
+# The prefix is made once and kept (build/wineprefix); a new one is made whole before it is
+# marked ready, so that an interrupted preparation is made again. The argument names the
+# function that prepares it (the 32-bit session's own).
+wine_prefix_ready() {
+    mkdir -p "$WINEPREFIX"
+    if [ ! -f "$WINEPREFIX/.velkor-ready" ]; then
+        "${1:-wine_prepare_prefix}"
+        touch "$WINEPREFIX/.velkor-ready"
+    fi
+}
+
+# Makes the prefix ready on a display of its own and ends again: scripts/test does this while
+# the builds run.
+wine_session_prepare() {
+    wine_private_display
+    wine_prefix_ready
+    wine_session_stop
 }
 
 # A display of the session's own, on a number Xvfb finds free: programs of other Wine prefixes

@@ -23,16 +23,9 @@ wine32() {
 }
 
 wine32_session_start() {
-    if [ ! -x "$velkor_wine32" ]; then
-        echo "wine32-session: no private 32-bit Wine; run scripts/setup-wine32 first" >&2
-        return 1
-    fi
+    wine32_present || return 1
     wine_private_display
-    mkdir -p "$WINEPREFIX"
-    if [ ! -f "$WINEPREFIX/.velkor-ready" ]; then
-        wine32_prepare_prefix
-        touch "$WINEPREFIX/.velkor-ready"
-    fi
+    wine_prefix_ready wine32_prepare_prefix
     wine_frame_font
     # As in the 64-bit session: the server and the prefix's background services start here,
     # detached, so that they do not hold the output of the first test open.
@@ -41,6 +34,21 @@ wine32_session_start() {
     if [ -f "$velkor_root/build/win32/standins/AdoStandin.dll" ]; then
         "$velkor_root/scripts/standins" register win32
     fi
+}
+
+wine32_present() {
+    if [ ! -x "$velkor_wine32" ]; then
+        echo "wine32-session: no private 32-bit Wine; run scripts/setup-wine32 first" >&2
+        return 1
+    fi
+}
+
+# As wine_session_prepare, for the 32-bit prefix.
+wine32_session_prepare() {
+    wine32_present || return 1
+    wine_private_display
+    wine_prefix_ready wine32_prepare_prefix
+    wine32_session_stop
 }
 
 # The 64-bit session's prefix settings, with its `wine` calls sent to the 32-bit Wine: the two
