@@ -5,6 +5,9 @@
 
 namespace {
 
+constexpr int LookasideSlotSize = 512;
+constexpr int LookasideSlots = 2048;
+
 std::u16string Text16(const void* text) {
     return text ? std::u16string(static_cast<const char16_t*>(text)) : std::u16string();
 }
@@ -12,7 +15,10 @@ std::u16string Text16(const void* text) {
 } // namespace
 
 TSqliteDatabase::TSqliteDatabase(const std::filesystem::path& file, bool create) {
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used from one thread at a time (the engine's rule), so SQLite need not
+    // lock it on every call.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const std::string name = reinterpret_cast<const char*>(file.u8string().c_str());
     if (sqlite3_open_v2(name.c_str(), &FDb, flags, nullptr) != SQLITE_OK) {
         const std::u16string message = FDb ? Text16(sqlite3_errmsg16(FDb)) : u"out of memory";
@@ -21,6 +27,9 @@ TSqliteDatabase::TSqliteDatabase(const std::filesystem::path& file, bool create)
         throw Exception(u"Cannot open the database file '" + file.u16string() + u"': " + message);
     }
     sqlite3_extended_result_codes(FDb, 0);
+    // Most of what a statement allocates fits in the connection's own slots, away from the
+    // process heap (slow and locked under Wine).
+    sqlite3_db_config(FDb, SQLITE_DBCONFIG_LOOKASIDE, nullptr, LookasideSlotSize, LookasideSlots);
     // A double-quoted name is always a name, never a string: a misspelt column must fail.
     sqlite3_db_config(FDb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(FDb, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -81,6 +90,7 @@ TSqliteStatement::TSqliteStatement(TSqliteDatabase& db, std::u16string_view sql)
         const char* name = sqlite3_bind_parameter_name(FStmt, p);
         FValueIndexes.push_back(name ? std::strtoul(name + 1, nullptr, 10) - 1 : p - 1);
     }
+    FTextBuffers.resize(FValueIndexes.size());
 }
 
 TSqliteStatement::~TSqliteStatement() {
@@ -100,7 +110,6 @@ bool TSqliteStatement::Step() {
 
 void TSqliteStatement::Reset() {
     sqlite3_reset(FStmt);
-    sqlite3_clear_bindings(FStmt);
 }
 
 int TSqliteStatement::ColumnCount() const {
