@@ -10,20 +10,40 @@ std::u16string Text16(const void* text) {
     return text ? std::u16string(static_cast<const char16_t*>(text)) : std::u16string();
 }
 
-// The text as UTF-8, the database's encoding, into the buffer: SQLite then neither converts
-// nor copies it. Returns whether the text holds no NUL, so that SQLite may take the buffer's
-// own terminator as the text's end and need not copy it to add one.
+// The text as UTF-8, the database's encoding, into the buffer (a lone surrogate becomes
+// U+FFFD): SQLite then neither converts nor copies it. Returns whether the text holds no NUL,
+// so that SQLite may take the buffer's own terminator as the text's end and need not copy it
+// to add one.
 bool TextAsUtf8(std::u16string_view text, std::string& out) {
-    out.resize(text.size());
+    out.resize(text.size() * 3);
+    char* to = out.data();
     bool terminated = true;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= 0x80) {
-            out = TextToUtf8(text);
-            return out.find('\0') == std::string::npos;
+        char32_t c = text[i];
+        if (c < 0x80) {
+            terminated = terminated && c != 0;
+            *to++ = static_cast<char>(c);
+            continue;
         }
-        terminated = terminated && text[i] != 0;
-        out[i] = static_cast<char>(text[i]);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (c >= 0xD800 && c < 0xE000)
+            c = 0xFFFD;
+        if (c < 0x800) {
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            if (c < 0x10000) {
+                *to++ = static_cast<char>(0xE0 | (c >> 12));
+            } else {
+                *to++ = static_cast<char>(0xF0 | (c >> 18));
+                *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            }
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return terminated;
 }
 

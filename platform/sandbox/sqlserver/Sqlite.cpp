@@ -15,6 +15,10 @@ std::u16string Text16(const void* text) {
 } // namespace
 
 TSqliteDatabase::TSqliteDatabase(const std::filesystem::path& file, bool create) {
+    // SQLite's count of the memory it uses would take a lock at every allocation; nothing here
+    // reads it. Only possible before SQLite's first use in the process, ignored after it.
+    static const int noMemoryStatus = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)noMemoryStatus;
     // A connection is used from one thread at a time (the engine's rule), so SQLite need not
     // lock it on every call.
     const int flags =
