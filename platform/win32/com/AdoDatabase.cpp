@@ -163,9 +163,9 @@ public:
     }
 
     TQueryResult Query(std::u16string_view text) override {
-        TDispatch recordset = TDispatch::Create(u"ADODB.Recordset");
+        TDispatch recordset = FRecordsetClass.New();
         recordset.Put(u"CursorLocation", TVariant(adUseClient));
-        TDispatch command = TDispatch::Create(u"ADODB.Command");
+        TDispatch command = NewCommandObject();
         command.PutRef(u"ActiveConnection", Live());
         command.Put(u"CommandText", TVariant(text));
         command.Put(u"CommandTimeout", TVariant(FTimeout));
@@ -222,8 +222,12 @@ public:
     // Counts the Opens, so that a command knows whether its connection object is still the one.
     std::uint64_t Opening() const { return FOpening; }
     int Timeout() const { return FTimeout; }
+    TDispatch NewCommandObject() { return FCommandClass.New(); }
 
 private:
+    // The classes of the objects made per command and query, found once.
+    TComClass FCommandClass{u"ADODB.Command"};
+    TComClass FRecordsetClass{u"ADODB.Recordset"};
     TDispatch FConnection;
     int FTimeout = DB_DEFAULT_COMMAND_TIMEOUT;
     bool FTransaction = false;
@@ -232,7 +236,7 @@ private:
 
 void TAdoCommand::Prepare() {
     TDispatch& connection = FConnection.Live();
-    FCommand = TDispatch::Create(u"ADODB.Command");
+    FCommand = FConnection.NewCommandObject();
     FOpening = FConnection.Opening();
     FCommand.PutRef(u"ActiveConnection", connection);
     FCommand.Put(u"CommandText", TVariant(FMarkers.Text));
