@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int LookasideSlotSize = 512;
-constexpr int LookasideSlots = 2048;
-
 std::u16string Text16(const void* text) {
     return text ? std::u16string(static_cast<const char16_t*>(text)) : std::u16string();
 }
@@ -31,9 +28,6 @@ TSqliteDatabase::TSqliteDatabase(const std::filesystem::path& file, bool create)
         throw Exception(u"Cannot open the database file '" + file.u16string() + u"': " + message);
     }
     sqlite3_extended_result_codes(FDb, 0);
-    // Most of what a statement allocates fits in the connection's own slots, away from the
-    // process heap (slow and locked under Wine).
-    sqlite3_db_config(FDb, SQLITE_DBCONFIG_LOOKASIDE, nullptr, LookasideSlotSize, LookasideSlots);
     // A double-quoted name is always a name, never a string: a misspelt column must fail.
     sqlite3_db_config(FDb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(FDb, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
