@@ -263,7 +263,12 @@ std::int64_t TAdoCommand::Execute() {
     if (!FCommand || FOpening != FConnection.Opening() || FItems.size() != FParameters.size())
         Prepare();
     for (std::size_t i = 0; i < FParameters.size(); ++i) {
-        const TFieldValue value = ConvertValue(FParameters[i].Value, FParameters[i].DataType);
+        // Converted only when not already of the parameter's type: this runs per row.
+        const TFieldValue& given = FParameters[i].Value;
+        const bool asGiven = IsOfFieldType(given, FParameters[i].DataType);
+        const TFieldValue converted =
+            asGiven ? TFieldValue{} : ConvertValue(given, FParameters[i].DataType);
+        const TFieldValue& value = asGiven ? given : converted;
         const long size = ParameterSize(FParameters[i].DataType, value);
         if (NeedsSize(FParameters[i].DataType, FSizes[i], size)) {
             FItems[i].Put(u"Size", TVariant(size));
