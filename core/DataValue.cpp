@@ -10,6 +10,25 @@
 
 namespace {
 
+// The number in decimal, zero-padded to the width as printf's "%0*d" pads it (a minus sign
+// counts in the width).
+void AppendDigits(std::u16string& text, std::int64_t value, int width) {
+    if (value < 0) {
+        text += u'-';
+        --width;
+    }
+    char16_t digits[20];
+    int n = 0;
+    for (std::uint64_t v = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                     : static_cast<std::uint64_t>(value);
+         v != 0 || n == 0; v /= 10)
+        digits[n++] = static_cast<char16_t>(u'0' + v % 10);
+    for (int pad = n; pad < width; ++pad)
+        text += u'0';
+    while (n > 0)
+        text += digits[--n];
+}
+
 constexpr std::array<const char16_t*, 8> TypeNames = {
     u"string", u"widestring", u"integer", u"float", u"boolean", u"datetime", u"memo", u"blob"};
 
@@ -154,14 +173,27 @@ std::u16string DateTimeToText(TDateTime value) {
     }
     int y, m, d;
     CivilFromDays(days, y, m, d);
-    char buffer[48];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, m, d);
-    if (ms != 0)
-        n += std::snprintf(buffer + n, sizeof buffer - n, " %02d:%02d:%02d", int(ms / 3600000),
-                           int(ms / 60000 % 60), int(ms / 1000 % 60));
-    if (ms % 1000 != 0)
-        std::snprintf(buffer + n, sizeof buffer - n, ".%03d", int(ms % 1000));
-    return Utf8ToText(buffer);
+    // Written digit by digit: every date-time bound to a statement passes here.
+    std::u16string text;
+    text.reserve(23);
+    AppendDigits(text, y, 4);
+    text += u'-';
+    AppendDigits(text, m, 2);
+    text += u'-';
+    AppendDigits(text, d, 2);
+    if (ms != 0) {
+        text += u' ';
+        AppendDigits(text, ms / 3600000, 2);
+        text += u':';
+        AppendDigits(text, ms / 60000 % 60, 2);
+        text += u':';
+        AppendDigits(text, ms / 1000 % 60, 2);
+    }
+    if (ms % 1000 != 0) {
+        text += u'.';
+        AppendDigits(text, ms % 1000, 3);
+    }
+    return text;
 }
 
 TDateTime TextToDateTime(std::u16string_view text) {
@@ -214,8 +246,28 @@ std::u16string ValueToText(const TFieldValue& value) {
     return std::visit(TVisitor{}, value);
 }
 
+bool IsOfFieldType(const TFieldValue& value, TFieldType type) {
+    switch (type) {
+    case TFieldType::String:
+    case TFieldType::WideString:
+    case TFieldType::Memo:
+        return IsNull(value) || std::holds_alternative<std::u16string>(value);
+    case TFieldType::Integer:
+        return IsNull(value) || std::holds_alternative<std::int64_t>(value);
+    case TFieldType::Float:
+        return IsNull(value) || std::holds_alternative<double>(value);
+    case TFieldType::Boolean:
+        return IsNull(value) || std::holds_alternative<bool>(value);
+    case TFieldType::DateTime:
+        return IsNull(value) || std::holds_alternative<TDateTime>(value);
+    case TFieldType::Blob:
+        return IsNull(value) || std::holds_alternative<TBytes>(value);
+    }
+    return IsNull(value);
+}
+
 TFieldValue ConvertValue(const TFieldValue& value, TFieldType type) {
-    if (IsNull(value))
+    if (IsOfFieldType(value, type))
         return value;
     const auto* text = std::get_if<std::u16string>(&value);
     if (IsTextType(type))

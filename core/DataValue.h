@@ -54,5 +54,8 @@ double AsNumber(const TFieldValue& value);
 // null for every type but the text types); numbers, Booleans and date-times convert among
 // themselves. A value that does not convert raises EConvertError.
 TFieldValue ConvertValue(const TFieldValue& value, TFieldType type);
+// Whether the value is null or already of the kind a field of the type holds, so that
+// ConvertValue gives it back as it is.
+bool IsOfFieldType(const TFieldValue& value, TFieldType type);
 // Equality of two values after converting b to the kind of a; text compares exactly.
 bool SameValue(const TFieldValue& a, const TFieldValue& b);

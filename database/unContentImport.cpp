@@ -41,19 +41,33 @@ std::u16string SelectAllFrom(std::u16string_view table) {
     return text;
 }
 
+// Appends to target a row of the values, which are those of source's fields, by field index;
+// with textAsText the value of a text field (but memo) goes in as its text.
+void AppendConverted(const std::vector<TFieldDef>& source, TDataRow values, TClientDataSet& target,
+                     bool textAsText) {
+    TDataRow row(target.FieldCount());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        TFieldValue& value = values[i];
+        if (IsNull(value))
+            continue;
+        if (i >= row.size())
+            throw Exception(u"Field index out of range");
+        const TFieldType type = source[i].DataType;
+        if (textAsText && IsTextType(type) && type != TFieldType::Memo &&
+            !std::holds_alternative<std::u16string>(value))
+            row[i] = ValueToText(value);
+        else
+            row[i] = std::move(value);
+    }
+    target.AppendRecord(std::move(row));
+}
+
 // Copies the current row of source into a row appended to target, field by field index.
 void AppendRowCopy(TClientDataSet& source, TClientDataSet& target, bool textAsText) {
-    target.Append();
-    for (int i = 0; i < source.FieldCount(); ++i) {
-        TField& from = source.Fields(i);
-        if (from.IsNull())
-            continue;
-        if (textAsText && IsTextType(from.DataType()) && from.DataType() != TFieldType::Memo)
-            target.Fields(i).SetAsString(from.AsString());
-        else
-            target.Fields(i).SetValue(from.Value());
-    }
-    target.Post();
+    TDataRow values;
+    for (int i = 0; i < source.FieldCount(); ++i)
+        values.push_back(source.Fields(i).Value());
+    AppendConverted(source.FieldDefs(), std::move(values), target, textAsText);
 }
 
 // Packet form: the table's rows from the BackupData packet, written in one apply.
@@ -61,10 +75,9 @@ void WritePacketRows(TDM& dm, std::u16string_view table, const TBytes& backupDat
     dm.cdsHFData.Close();
     dm.cdsHFData.CommandText = SelectAllFrom(table);
     dm.cdsHFData.Open();
-    TMemoryStream stream(backupData);
-    dm.cdsTemp.LoadFromStream(stream);
-    for (dm.cdsTemp.First(); !dm.cdsTemp.Eof(); dm.cdsTemp.Next())
-        AppendRowCopy(dm.cdsTemp, dm.cdsHFData, true);
+    TDataPacket packet = BytesToDataPacket(backupData);
+    for (TDataRow& row : packet.Rows)
+        AppendConverted(packet.Fields, std::move(row), dm.cdsHFData, true);
     dm.cdsHFData.ApplyUpdates();
 }
 

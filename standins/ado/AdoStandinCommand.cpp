@@ -123,9 +123,11 @@ std::int64_t TAdoStandinCommand::Run(TQueryResult* rows) {
     const long type = FType & adCmdTypeMask;
     if (type != adCmdText && type != adCmdUnknown)
         throw Exception(u"The stand-in runs command texts only (CommandType adCmdText).");
-    std::vector<TFieldValue> values;
-    for (const TAdoStandinParameter* parameter : FParameters->Items())
-        values.push_back(parameter->Value());
+    const auto& parameters = FParameters->Items();
+    std::vector<TFieldValue>& values = FValues;
+    values.resize(parameters.size());
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        parameters[i]->ValueInto(values[i]);
     return FConnection->Provider([&] {
         engine.SetCommandTimeout(FTimeout);
         if (!FBatch || !FPrepared)

@@ -34,4 +34,6 @@ private:
     bool FPrepared = false;
     TAdoStandinParameters* FParameters;
     std::unique_ptr<TSqlStandinBatch> FBatch;
+    // The parameters' values of the last run, their storage kept for the next.
+    std::vector<TFieldValue> FValues;
 };

@@ -82,6 +82,10 @@ TFieldValue TAdoStandinParameter::Value() const {
     return EngineValue(FValue);
 }
 
+void TAdoStandinParameter::ValueInto(TFieldValue& target) const {
+    AssignEngineValue(target, FValue);
+}
+
 // --- the collection -----------------------------------------------------------------------
 
 TAdoStandinParameters::TAdoStandinParameters() {

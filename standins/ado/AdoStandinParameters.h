@@ -16,6 +16,7 @@ public:
     long Type() const { return FType; }
     long Size() const { return FSize; }
     TFieldValue Value() const;
+    void ValueInto(TFieldValue& target) const;
 
 protected:
     std::u16string Source() const override { return u"ADODB.Parameter"; }

@@ -127,6 +127,18 @@ bool IsVariableLengthAdoType(long adoType) {
     }
 }
 
+void AssignEngineValue(TFieldValue& target, const VARIANT& value) {
+    if (value.vt == VT_BSTR) {
+        const auto* text = reinterpret_cast<const char16_t*>(value.bstrVal);
+        if (auto* held = std::get_if<std::u16string>(&target))
+            held->assign(text, SysStringLen(value.bstrVal));
+        else
+            target.emplace<std::u16string>(text, SysStringLen(value.bstrVal));
+        return;
+    }
+    target = EngineValue(value);
+}
+
 TFieldValue EngineValue(const VARIANT& value) {
     switch (value.vt) {
     case VT_EMPTY:

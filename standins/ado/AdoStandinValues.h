@@ -12,6 +12,9 @@ void ConvertToAdoType(VARIANT& target, const VARIANT& value, long adoType);
 // Whether a parameter of the type needs a Size before it is appended.
 bool IsVariableLengthAdoType(long adoType);
 TFieldValue EngineValue(const VARIANT& value);
+// The same into the target, a text into the storage of the text the target holds: a command
+// run per row reuses its values' storage.
+void AssignEngineValue(TFieldValue& target, const VARIANT& value);
 void SetEngineValue(VARIANT& target, const TFieldValue& value);
 
 long AdoTypeOf(const TFieldDef& field);

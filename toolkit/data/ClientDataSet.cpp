@@ -55,7 +55,12 @@ const TFieldValue& TField::Value() const {
     return FOwner->CurrentValue(FIndex);
 }
 void TField::SetValue(const TFieldValue& value) {
-    FOwner->EditValue(FIndex) = ConvertValue(value, DataType());
+    // Copied straight in when it needs no conversion: filling a dataset passes here per value.
+    TFieldValue& target = FOwner->EditValue(FIndex);
+    if (IsOfFieldType(value, DataType()))
+        target = value;
+    else
+        target = ConvertValue(value, DataType());
 }
 bool TField::IsNull() const {
     return ::IsNull(Value());
@@ -67,7 +72,10 @@ std::u16string TField::AsString() const {
     return ValueToText(Value());
 }
 void TField::SetAsString(std::u16string_view text) {
-    SetValue(std::u16string(text));
+    if (IsTextType(DataType()))
+        FOwner->EditValue(FIndex).emplace<std::u16string>(text);
+    else
+        SetValue(std::u16string(text));
 }
 std::int64_t TField::AsInteger() const {
     return ValueAs<std::int64_t>(Value(), TFieldType::Integer, 0);
@@ -273,6 +281,18 @@ void TClientDataSet::Append() {
     CheckBrowseMode();
     FBuffer.assign(FFieldDefs.size(), TFieldValue{});
     FState = TDataSetState::Insert;
+}
+
+void TClientDataSet::AppendRecord(TDataRow values) {
+    CheckBrowseMode();
+    if (values.size() != FFieldDefs.size())
+        throw Exception(u"A data packet row must hold one value per field");
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!IsOfFieldType(values[i], FFieldDefs[i].DataType))
+            values[i] = ConvertValue(values[i], FFieldDefs[i].DataType);
+    FBuffer = std::move(values);
+    FState = TDataSetState::Insert;
+    Post();
 }
 
 void TClientDataSet::Edit() {

@@ -95,6 +95,9 @@ public:
     int RecNo() const { return FCurrent + 1; }
 
     void Append();
+    // Appends a row of the values, one per field, each converted to its field's type, and
+    // posts it; a value that does not convert raises EConvertError and nothing is appended.
+    void AppendRecord(TDataRow values);
     void Edit();
     void Post();
     void Cancel();

@@ -62,6 +62,9 @@ private:
     bool FHasKey = false;
     std::map<std::u16string, std::unique_ptr<IDbCommand>> FCommands;
     std::map<std::vector<std::size_t>, std::unique_ptr<IDbCommand>> FInserts;
+    // The set columns and values of the row being inserted, kept from row to row.
+    std::vector<std::size_t> FRowFields;
+    std::vector<const TFieldValue*> FRowValues;
 
     std::u16string Column(std::size_t field) const { return Bracket(FOrigins[field].Column); }
 
@@ -90,16 +93,19 @@ private:
     // Rows with the same columns set share one insert, found by those columns: its text is
     // made once.
     void Insert(const TDataRow& row) {
-        std::vector<std::size_t> fields;
-        std::vector<const TFieldValue*> values;
+        FRowFields.clear();
+        FRowValues.clear();
         for (std::size_t i : FWritable) {
             if (IsNull(row[i]))
                 continue;
-            fields.push_back(i);
-            values.push_back(&row[i]);
+            FRowFields.push_back(i);
+            FRowValues.push_back(&row[i]);
         }
-        auto& command = FInserts[fields];
-        Run(command, command ? std::u16string() : InsertText(fields), fields, values);
+        auto found = FInserts.find(FRowFields);
+        if (found == FInserts.end())
+            found = FInserts.emplace(FRowFields, nullptr).first;
+        auto& command = found->second;
+        Run(command, command ? std::u16string() : InsertText(FRowFields), FRowFields, FRowValues);
     }
 
     std::u16string InsertText(const std::vector<std::size_t>& fields) const {

@@ -16,7 +16,13 @@ std::int64_t TSqlStandinCommand::Execute() {
     if (!FBatch)
         Prepare();
     FValues.resize(FParameters.size());
-    for (std::size_t i = 0; i < FParameters.size(); ++i)
-        FValues[i] = ConvertValue(FParameters[i].Value, FParameters[i].DataType);
+    for (std::size_t i = 0; i < FParameters.size(); ++i) {
+        const TDbParameter& parameter = FParameters[i];
+        // Copied into the last run's value when of the same kind, which reuses its storage.
+        if (IsOfFieldType(parameter.Value, parameter.DataType))
+            FValues[i] = parameter.Value;
+        else
+            FValues[i] = ConvertValue(parameter.Value, parameter.DataType);
+    }
     return FConnection.Run(*FBatch, FValues, nullptr);
 }

@@ -237,13 +237,17 @@ void TSqlStandinConnection::RunSqlite(TSqlStandinBatch& batch, std::size_t index
                 if (compiled.Steps.size() <= s)
                     compiled.Steps.push_back(std::make_unique<TSqliteStatement>(db, steps[s].Sql));
                 TSqliteStatement& statement = *compiled.Steps[s];
-                statement.Reset();
                 BindParameters(statement, values);
-                if (rows) {
-                    *rows = ReadResult(statement);
-                } else {
-                    while (statement.Step()) {
+                try {
+                    if (rows) {
+                        *rows = ReadResult(statement);
+                    } else {
+                        while (statement.Step()) {
+                        }
                     }
+                } catch (...) {
+                    statement.Reset();
+                    throw;
                 }
                 statement.Reset();
             } catch (const Exception& e) {

@@ -10,17 +10,53 @@ std::u16string Text16(const void* text) {
     return text ? std::u16string(static_cast<const char16_t*>(text)) : std::u16string();
 }
 
-void BindValue(sqlite3_stmt* s, int index, const TFieldValue& value) {
+// The text as UTF-8, the database's encoding, into the buffer (a lone surrogate becomes
+// U+FFFD): SQLite then neither converts nor copies it. Returns whether the text holds no NUL,
+// so that SQLite may take the buffer's own terminator as the text's end and need not copy it
+// to add one.
+bool TextAsUtf8(std::u16string_view text, std::string& out) {
+    out.resize(text.size() * 3);
+    char* to = out.data();
+    bool terminated = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c < 0x80) {
+            terminated = terminated && c != 0;
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (c >= 0xD800 && c < 0xE000)
+            c = 0xFFFD;
+        if (c < 0x800) {
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            if (c < 0x10000) {
+                *to++ = static_cast<char>(0xE0 | (c >> 12));
+            } else {
+                *to++ = static_cast<char>(0xF0 | (c >> 18));
+                *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            }
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return terminated;
+}
+
+void BindValue(TSqliteStatement& statement, std::size_t parameter, const TFieldValue& value) {
     struct TVisitor {
         sqlite3_stmt* S;
         int I;
+        std::string& Text;
         void operator()(std::monostate) const { sqlite3_bind_null(S, I); }
         void operator()(std::int64_t n) const { sqlite3_bind_int64(S, I, n); }
         void operator()(double d) const { sqlite3_bind_double(S, I, d); }
         void operator()(bool b) const { sqlite3_bind_int(S, I, b ? 1 : 0); }
-        void operator()(const std::u16string& t) const {
-            sqlite3_bind_text16(S, I, t.data(), static_cast<int>(t.size() * 2), SQLITE_STATIC);
-        }
+        void operator()(const std::u16string& t) const { BindText(t); }
         void operator()(const TBytes& b) const {
             sqlite3_bind_blob(S, I, b.data(), static_cast<int>(b.size()), SQLITE_STATIC);
         }
@@ -31,11 +67,17 @@ void BindValue(sqlite3_stmt* s, int index, const TFieldValue& value) {
                 text += u" 00:00:00";
             if (text.size() == 19)
                 text += u".000";
-            sqlite3_bind_text16(S, I, text.data(), static_cast<int>(text.size() * 2),
-                                SQLITE_TRANSIENT);
+            BindText(text);
+        }
+        void BindText(std::u16string_view t) const {
+            const bool terminated = TextAsUtf8(t, Text);
+            sqlite3_bind_text(S, I, Text.data(), terminated ? -1 : static_cast<int>(Text.size()),
+                              SQLITE_STATIC);
         }
     };
-    std::visit(TVisitor{s, index}, value);
+    std::visit(TVisitor{statement.Handle(), static_cast<int>(parameter + 1),
+                        statement.TextBuffer(parameter)},
+               value);
 }
 
 TFieldValue RawValue(sqlite3_stmt* s, int column) {
@@ -112,7 +154,7 @@ void BindParameters(TSqliteStatement& statement, const std::vector<TFieldValue>&
     for (std::size_t p = 0; p < indexes.size(); ++p) {
         if (indexes[p] >= values.size())
             throw Exception(u"No value given for one or more required parameters.");
-        BindValue(statement.Handle(), static_cast<int>(p + 1), values[indexes[p]]);
+        BindValue(statement, p, values[indexes[p]]);
     }
 }
 

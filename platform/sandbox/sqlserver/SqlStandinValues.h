@@ -8,8 +8,8 @@
 #include <vector>
 
 // Binds each "?N" of the statement to value N-1; a marker without a value raises an error.
-// Texts and bytes are bound where they are, not copied: the values must stay as they are until
-// the statement is reset.
+// Bytes are bound where they are, not copied: the values must stay as they are until the
+// statement is reset. Texts go through the statement's own buffers.
 void BindParameters(TSqliteStatement& statement, const std::vector<TFieldValue>& values);
 // Steps the statement to its end and returns its rows with their fields and origins.
 TQueryResult ReadResult(TSqliteStatement& statement);

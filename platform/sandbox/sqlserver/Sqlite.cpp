@@ -12,7 +12,14 @@ std::u16string Text16(const void* text) {
 } // namespace
 
 TSqliteDatabase::TSqliteDatabase(const std::filesystem::path& file, bool create) {
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // SQLite's count of the memory it uses would take a lock at every allocation; nothing here
+    // reads it. Only possible before SQLite's first use in the process, ignored after it.
+    static const int noMemoryStatus = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)noMemoryStatus;
+    // A connection is used from one thread at a time (the engine's rule), so SQLite need not
+    // lock it on every call.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const std::string name = reinterpret_cast<const char*>(file.u8string().c_str());
     if (sqlite3_open_v2(name.c_str(), &FDb, flags, nullptr) != SQLITE_OK) {
         const std::u16string message = FDb ? Text16(sqlite3_errmsg16(FDb)) : u"out of memory";
@@ -81,6 +88,7 @@ TSqliteStatement::TSqliteStatement(TSqliteDatabase& db, std::u16string_view sql)
         const char* name = sqlite3_bind_parameter_name(FStmt, p);
         FValueIndexes.push_back(name ? std::strtoul(name + 1, nullptr, 10) - 1 : p - 1);
     }
+    FTextBuffers.resize(FValueIndexes.size());
 }
 
 TSqliteStatement::~TSqliteStatement() {
@@ -100,7 +108,6 @@ bool TSqliteStatement::Step() {
 
 void TSqliteStatement::Reset() {
     sqlite3_reset(FStmt);
-    sqlite3_clear_bindings(FStmt);
 }
 
 int TSqliteStatement::ColumnCount() const {

@@ -58,17 +58,22 @@ public:
     TSqliteDatabase& Database() const { return FDb; }
     // Advances to the next row; false when done. Raises the error of a failed step.
     bool Step();
+    // Back to its start, ready to run again once every parameter is bound anew.
     void Reset();
     int ColumnCount() const;
     int ParameterCount() const;
     // For each parameter, from the first, the index of the value it takes: n - 1 for one named
     // ?n, its own position otherwise.
     const std::vector<std::size_t>& ValueIndexes() const { return FValueIndexes; }
+    // The statement's own buffer for the text of a parameter (from 0), kept until it is bound
+    // again: a text converted for binding needs no copy by SQLite.
+    std::string& TextBuffer(std::size_t parameter) { return FTextBuffers[parameter]; }
 
 private:
     TSqliteDatabase& FDb;
     sqlite3_stmt* FStmt = nullptr;
     std::vector<std::size_t> FValueIndexes;
+    std::vector<std::string> FTextBuffers;
 };
 
 std::u16string SqliteVersion();

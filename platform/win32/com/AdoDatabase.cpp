@@ -163,9 +163,9 @@ public:
     }
 
     TQueryResult Query(std::u16string_view text) override {
-        TDispatch recordset = TDispatch::Create(u"ADODB.Recordset");
+        TDispatch recordset = FRecordsetClass.New();
         recordset.Put(u"CursorLocation", TVariant(adUseClient));
-        TDispatch command = TDispatch::Create(u"ADODB.Command");
+        TDispatch command = NewCommandObject();
         command.PutRef(u"ActiveConnection", Live());
         command.Put(u"CommandText", TVariant(text));
         command.Put(u"CommandTimeout", TVariant(FTimeout));
@@ -222,8 +222,12 @@ public:
     // Counts the Opens, so that a command knows whether its connection object is still the one.
     std::uint64_t Opening() const { return FOpening; }
     int Timeout() const { return FTimeout; }
+    TDispatch NewCommandObject() { return FCommandClass.New(); }
 
 private:
+    // The classes of the objects made per command and query, found once.
+    TComClass FCommandClass{u"ADODB.Command"};
+    TComClass FRecordsetClass{u"ADODB.Recordset"};
     TDispatch FConnection;
     int FTimeout = DB_DEFAULT_COMMAND_TIMEOUT;
     bool FTransaction = false;
@@ -232,7 +236,7 @@ private:
 
 void TAdoCommand::Prepare() {
     TDispatch& connection = FConnection.Live();
-    FCommand = TDispatch::Create(u"ADODB.Command");
+    FCommand = FConnection.NewCommandObject();
     FOpening = FConnection.Opening();
     FCommand.PutRef(u"ActiveConnection", connection);
     FCommand.Put(u"CommandText", TVariant(FMarkers.Text));
@@ -259,7 +263,12 @@ std::int64_t TAdoCommand::Execute() {
     if (!FCommand || FOpening != FConnection.Opening() || FItems.size() != FParameters.size())
         Prepare();
     for (std::size_t i = 0; i < FParameters.size(); ++i) {
-        const TFieldValue value = ConvertValue(FParameters[i].Value, FParameters[i].DataType);
+        // Converted only when not already of the parameter's type: this runs per row.
+        const TFieldValue& given = FParameters[i].Value;
+        const bool asGiven = IsOfFieldType(given, FParameters[i].DataType);
+        const TFieldValue converted =
+            asGiven ? TFieldValue{} : ConvertValue(given, FParameters[i].DataType);
+        const TFieldValue& value = asGiven ? given : converted;
         const long size = ParameterSize(FParameters[i].DataType, value);
         if (NeedsSize(FParameters[i].DataType, FSizes[i], size)) {
             FItems[i].Put(u"Size", TVariant(size));

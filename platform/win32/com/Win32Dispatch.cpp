@@ -219,17 +219,7 @@ TDispatch TDispatch::Create(std::u16string_view progId) {
 }
 
 TDispatch TDispatch::Create(std::shared_ptr<TComApartment> apartment, std::u16string_view progId) {
-    const std::u16string name(progId);
-    CLSID clsid;
-    HRESULT hr = CLSIDFromProgID(W(name), &clsid);
-    IDispatch* object = nullptr;
-    if (SUCCEEDED(hr))
-        hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                              IID_IDispatch, reinterpret_cast<void**>(&object));
-    if (FAILED(hr))
-        throw Exception(u"The automation object " + name + u" cannot be created: " +
-                        HresultText(hr));
-    return TDispatch(std::move(apartment), object);
+    return TComClass(progId).New(std::move(apartment));
 }
 
 TDispatch::TDispatch(const TDispatch& other)
@@ -350,4 +340,29 @@ void TDispatch::Put(std::u16string_view member, std::initializer_list<TVariant> 
 void TDispatch::PutRef(std::u16string_view member, const TDispatch& object) const {
     const TVariant reference(object.Interface());
     Invoke(member, DISPATCH_PROPERTYPUTREF, {}, &reference);
+}
+
+// --- TComClass -------------------------------------------------------------------------------
+
+TComClass::~TComClass() {
+    if (FFactory)
+        FFactory->Release();
+}
+
+TDispatch TComClass::New(std::shared_ptr<TComApartment> apartment) {
+    HRESULT hr = S_OK;
+    if (!FFactory) {
+        CLSID clsid;
+        hr = CLSIDFromProgID(W(FProgId), &clsid);
+        if (SUCCEEDED(hr))
+            hr = CoGetClassObject(clsid, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, nullptr,
+                                  IID_IClassFactory, reinterpret_cast<void**>(&FFactory));
+    }
+    IDispatch* object = nullptr;
+    if (SUCCEEDED(hr))
+        hr = FFactory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(&object));
+    if (FAILED(hr))
+        throw Exception(u"The automation object " + FProgId + u" cannot be created: " +
+                        HresultText(hr));
+    return TDispatch(std::move(apartment), object);
 }

@@ -110,9 +110,28 @@ private:
     IDispatch* FObject = nullptr;
     std::shared_ptr<TMemberIds> FIds;
 
+    friend class TComClass;
     DISPID MemberId(std::u16string_view member) const;
 
     // The arguments in the order of the member's parameters; a value put comes after them.
     TVariant Invoke(std::u16string_view member, WORD flags, std::initializer_list<TVariant> args,
                     const TVariant* value = nullptr) const;
+};
+
+// The class registered under a ProgID, found once: its objects are then made without the
+// registry (each look-up there is a round of calls to the Wine server). Lives in the
+// apartment that the caller has initialised on this thread, like the objects it makes.
+class TComClass {
+public:
+    explicit TComClass(std::u16string_view progId) : FProgId(progId) {}
+    ~TComClass();
+    TComClass(const TComClass&) = delete;
+    TComClass& operator=(const TComClass&) = delete;
+
+    // A new object of the class; the apartment, when given, outlives it.
+    TDispatch New(std::shared_ptr<TComApartment> apartment = nullptr);
+
+private:
+    std::u16string FProgId;
+    IClassFactory* FFactory = nullptr;
 };

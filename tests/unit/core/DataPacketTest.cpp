@@ -131,4 +131,19 @@ TEST(DataValue, ConversionsFollowTheFieldType) {
     EXPECT_THROW(ConvertValue(TBytes{1}, TFieldType::Integer), EConvertError);
 }
 
+TEST(DataValue, DateTimeTextPadsEachPart) {
+    const struct {
+        TDateTime Value;
+        const char16_t* Text;
+    } cases[] = {
+        {EncodeDateTime(2024, 1, 2), u"2024-01-02"},
+        {EncodeDateTime(1899, 12, 30, 0, 0, 0, 1), u"1899-12-30 00:00:00.001"},
+        {EncodeDateTime(999, 9, 9, 23, 59, 59, 999), u"0999-09-09 23:59:59.999"},
+        {EncodeDateTime(1, 1, 1, 10), u"0001-01-01 10:00:00"},
+        {EncodeDateTime(9999, 12, 31, 0, 1), u"9999-12-31 00:01:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateTimeToText(c.Value), c.Text) << TextToUtf8(c.Text);
+}
+
 } // namespace

@@ -264,4 +264,42 @@ TEST_F(SqlStandinDialect, PreparedCommandRunsOncePerRowWithTypedParameters) {
     EXPECT_THROW(command->Execute(), EConvertError);
 }
 
+TEST_F(SqlStandinDialect, BoundTextsComeBackAsTheyWereWithTheirWidths) {
+    Run(u"Create Table t (id int, name nvarchar(4), note varchar(8))");
+    auto command = Db->NewCommand();
+    command->SetCommandText(u"Insert Into t(id,name,note) Values(:id,:name,:note)");
+    auto& params = command->Parameters();
+    params[0].DataType = TFieldType::Integer;
+    const struct {
+        std::u16string Name;
+        std::u16string Stored; // what a lone surrogate becomes
+    } cases[] = {
+        {u"", u""},
+        {std::u16string(u"a\0b", 3), std::u16string(u"a\0b", 3)},
+        {u"\u6570\u636E", u"\u6570\u636E"},
+        {u"\U0001F600x", u"\U0001F600x"},
+        {u"\xE9\u07FF\u0800", u"\xE9\u07FF\u0800"},
+        {std::u16string(1, char16_t(0xD800)) + u"z", u"\uFFFDz"},
+    };
+    std::int64_t id = 0;
+    for (const auto& c : cases) {
+        params[0].Value = ++id;
+        params[1].Value = c.Name;
+        params[2].Value = std::u16string(u"\u6570");
+        EXPECT_EQ(command->Execute(), 1) << id;
+    }
+    const TDataPacket p = Rows(u"select name, note from t order by id");
+    ASSERT_EQ(p.Rows.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(std::get<std::u16string>(p.Rows[i][0]), cases[i].Stored) << i;
+        EXPECT_EQ(std::get<std::u16string>(p.Rows[i][1]), u"\u6570") << i;
+    }
+    // The widths count what was bound: four UTF-16 units, a fifth is too many.
+    params[0].Value = std::int64_t{99};
+    params[1].Value = std::u16string(u"\U0001F600\U0001F600");
+    EXPECT_EQ(command->Execute(), 1);
+    params[1].Value = std::u16string(u"\U0001F600\U0001F600x");
+    EXPECT_NE(ErrorOf([&] { command->Execute(); }).find(u"truncated"), std::u16string::npos);
+}
+
 } // namespace

@@ -81,6 +81,25 @@ TEST(ClientDataSet, AppendEditPostCancelAndDelete) {
     EXPECT_THROW(ds.Fields(0).SetAsString(u"abc"), EConvertError);
 }
 
+TEST(ClientDataSet, AppendRecordConvertsEachValueOrAppendsNothing) {
+    TClientDataSet ds;
+    ds.SetData(Details());
+    ds.AppendRecord({std::u16string(u" 8"), 91.0, std::int64_t{12}});
+    EXPECT_EQ(ds.RecordCount(), 6);
+    EXPECT_EQ(ds.Fields(0).Value(), TFieldValue(std::int64_t{8}));
+    EXPECT_EQ(ds.Fields(1).Value(), TFieldValue(std::int64_t{91}));
+    EXPECT_EQ(ds.Fields(2).Value(), TFieldValue(std::u16string(u"12")));
+    ds.AppendRecord({std::int64_t{9007199254740993}, TFieldValue{}, std::u16string(u"n")});
+    EXPECT_EQ(ds.Fields(0).AsInteger(), 9007199254740993);
+    EXPECT_TRUE(ds.Fields(1).IsNull());
+    EXPECT_THROW(ds.AppendRecord({std::u16string(u"abc"), TFieldValue{}, TFieldValue{}}),
+                 EConvertError);
+    EXPECT_THROW(ds.AppendRecord({std::int64_t{1}}), Exception);
+    EXPECT_EQ(ds.RecordCount(), 7);
+    EXPECT_EQ(ds.State(), TDataSetState::Browse);
+    EXPECT_EQ(ds.ChangeCount(), 2);
+}
+
 TEST(ClientDataSet, EqualityFiltersAndLocate) {
     TClientDataSet ds;
     ds.SetData(Details());
