@@ -34,8 +34,8 @@ TfrmClientInstall::TfrmClientInstall(TInstallerStart start)
     SymbolLine1.SetBounds(10, 338, 476, 15);
     btnOK.SetBounds(300, 366, 75, 22);
     btnOK.Caption = u"完成";
+    // Finish takes Next's place on the last page, and Enter with it.
     btnOK.Visible = false;
-    btnOK.Default = false;
     btnCancel.SetBounds(388, 366, 75, 22);
     btnNext.Default = true;
     btnNext.OnClick = [this] { btnNextClick(); };

@@ -369,10 +369,10 @@ TEST_P(ProgramWizardPages, WalkEveryPageToFinishInTheChosenLanguage) {
     EXPECT_TRUE(IsWindowVisible(form));
     ExpectPage(form, u"tabFinished", u"refused-close");
 
-    // Finish, the only button of the last page, ends the program.
-    const std::vector<HWND> buttons = VisibleChildren(form, L"Button");
-    ASSERT_EQ(buttons.size(), 1u) << "the last page shows other buttons than Finish";
-    PostMessageW(buttons.front(), BM_CLICK, 0, 0);
+    // Finish, the only button of the last page, is its default button: Enter ends the program.
+    ASSERT_EQ(VisibleChildren(form, L"Button").size(), 1u)
+        << "the last page shows other buttons than Finish";
+    PressKey(form, VK_RETURN);
     ASSERT_TRUE(program.WaitForExit(120000, exitCode)) << "still running after Finish";
     EXPECT_EQ(exitCode, 0u);
     EXPECT_TRUE(std::filesystem::exists(Temp.HostPath() / "Velkor" / "PC" / "License.txt"));
