@@ -17,13 +17,27 @@ std::u16string ProgramFolder() {
     return file.substr(0, file.rfind(u'\\') + 1);
 }
 
-void RunProgram(std::u16string commandLine, std::u16string_view what) {
+namespace {
+
+bool StartProgram(std::u16string& commandLine, PROCESS_INFORMATION& process) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    return CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(commandLine.data()), nullptr, nullptr,
+                          FALSE, 0, nullptr, nullptr, &startup, &process);
+}
+
+} // namespace
+
+void RunProgram(std::u16string commandLine, std::u16string_view what) {
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(commandLine.data()), nullptr, nullptr,
-                        FALSE, 0, nullptr, nullptr, &startup, &process))
-        throw Exception(std::u16string(what) + u" cannot be started");
+    // A loaded Wine now and then refuses a process start that succeeds a moment later; a
+    // second refusal is the test's failure, with the system's error code.
+    if (!StartProgram(commandLine, process)) {
+        Sleep(1000);
+        if (!StartProgram(commandLine, process))
+            throw Exception(std::u16string(what) + u" cannot be started: error " +
+                            IntToStr(GetLastError()));
+    }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
