@@ -18,10 +18,9 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from pe_image import Bad, pe_headers, resource_directory_entry, resource_entries  # noqa: E402
+from pe_image import Bad, check_files_of_one_build, pe_headers, resource_directory_entry, resource_entries  # noqa: E402
 
 RT_MANIFEST = 24
-MACHINES = {0x8664: "x64", 0x14C: "x32"}
 BOTH = {"x64", "x32"}
 ADMIN, INVOKER = "requireAdministrator", "asInvoker"
 
@@ -141,19 +140,13 @@ class Programs(unittest.TestCase):
     paths = []
 
     def test_each_program_of_the_build_has_its_manifest(self):
-        builds = set()
-        for path in self.paths:
-            with self.subTest(program=path.name):
-                self.assertIn(path.name, PROGRAMS, "a program without an expected manifest")
-                level, windows, dpi_aware, _ = PROGRAMS[path.name]
-                image = path.read_bytes()
-                builds.add(MACHINES.get(pe_headers(image)[0]))
-                check_program(path, image, level, windows, dpi_aware)
-        self.assertEqual(len(builds), 1, f"programs of several builds or none: {builds}")
-        build = builds.pop()
-        expected = {name for name, (_, _, _, made_in) in PROGRAMS.items() if build in made_in}
-        self.assertEqual(sorted(expected - {path.name for path in self.paths}), [],
-                         f"programs of the {build} build not checked")
+        def check(path, image):
+            level, windows, dpi_aware, _ = PROGRAMS[path.name]
+            check_program(path, image, level, windows, dpi_aware)
+
+        check_files_of_one_build(self, self.paths,
+                                 {name: made_in for name, (_, _, _, made_in) in PROGRAMS.items()},
+                                 check, "a program without an expected manifest")
 
 
 # A good manifest of each kind, and the changes each check must notice.

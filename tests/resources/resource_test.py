@@ -16,10 +16,9 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from pe_image import Bad, field, pe_headers, resource_entries, u16, u32  # noqa: E402
+from pe_image import Bad, check_files_of_one_build, field, pe_headers, resource_entries, u16, u32  # noqa: E402
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
-MACHINES = {0x8664: "x64", 0x14C: "x32"}
 BOTH = {"x64", "x32"}
 ICON_SIZES = [16, 32, 48, 256]
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
@@ -162,18 +161,10 @@ class Files(unittest.TestCase):
     paths = []
 
     def test_each_shipped_file_of_the_build_has_its_resources(self):
-        builds = set()
-        for path in self.paths:
-            with self.subTest(file=path.name):
-                self.assertIn(path.name, FILES, "a file without expected resources")
-                image = path.read_bytes()
-                builds.add(MACHINES.get(pe_headers(image)[0]))
-                check_file(path, image, self.version)
-        self.assertEqual(len(builds), 1, f"files of several builds or none: {builds}")
-        build = builds.pop()
-        expected = {name for name, (_, _, made_in) in FILES.items() if build in made_in}
-        self.assertEqual(sorted(expected - {path.name for path in self.paths}), [],
-                         f"files of the {build} build not checked")
+        check_files_of_one_build(self, self.paths,
+                                 {name: made_in for name, (_, _, made_in) in FILES.items()},
+                                 lambda path, image: check_file(path, image, self.version),
+                                 "a file without expected resources")
 
 
 def node(key, value=b"", children=(), text=False):

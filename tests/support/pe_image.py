@@ -98,3 +98,25 @@ def resource_entries(image):
                     raise Bad("resource data past the end")
                 found.append((identifier(kind), identifier(name), language, image[at:at + size]))
     return found
+
+
+# The build a program image was made by, from its machine field.
+MACHINES = {0x8664: "x64", 0x14C: "x32"}
+
+
+def check_files_of_one_build(case, paths, builds_of, check, unknown_message):
+    """Checks each of the paths with check(path, image) in a subtest of case, then that they are
+    all of one build and that each file builds_of names for that build (file name: the set of
+    builds that make it) was among them."""
+    builds = set()
+    for path in paths:
+        with case.subTest(file=path.name):
+            case.assertIn(path.name, builds_of, unknown_message)
+            image = path.read_bytes()
+            builds.add(MACHINES.get(pe_headers(image)[0]))
+            check(path, image)
+    case.assertEqual(len(builds), 1, f"files of several builds or none: {builds}")
+    build = builds.pop()
+    expected = {name for name, made_in in builds_of.items() if build in made_in}
+    case.assertEqual(sorted(expected - {path.name for path in paths}), [],
+                     f"files of the {build} build not checked")
