@@ -247,23 +247,25 @@ std::u16string ValueToText(const TFieldValue& value) {
 }
 
 bool IsOfFieldType(const TFieldValue& value, TFieldType type) {
+    if (IsNull(value))
+        return true;
     switch (type) {
     case TFieldType::String:
     case TFieldType::WideString:
     case TFieldType::Memo:
-        return IsNull(value) || std::holds_alternative<std::u16string>(value);
+        return std::holds_alternative<std::u16string>(value);
     case TFieldType::Integer:
-        return IsNull(value) || std::holds_alternative<std::int64_t>(value);
+        return std::holds_alternative<std::int64_t>(value);
     case TFieldType::Float:
-        return IsNull(value) || std::holds_alternative<double>(value);
+        return std::holds_alternative<double>(value);
     case TFieldType::Boolean:
-        return IsNull(value) || std::holds_alternative<bool>(value);
+        return std::holds_alternative<bool>(value);
     case TFieldType::DateTime:
-        return IsNull(value) || std::holds_alternative<TDateTime>(value);
+        return std::holds_alternative<TDateTime>(value);
     case TFieldType::Blob:
-        return IsNull(value) || std::holds_alternative<TBytes>(value);
+        return std::holds_alternative<TBytes>(value);
     }
-    return IsNull(value);
+    return false;
 }
 
 TFieldValue ConvertValue(const TFieldValue& value, TFieldType type) {
