@@ -72,6 +72,12 @@ std::u16string Utf8ToText(std::string_view utf8) {
 
 std::string TextToUtf8(std::u16string_view text) {
     std::string out;
+    TextToUtf8(text, out);
+    return out;
+}
+
+void TextToUtf8(std::u16string_view text, std::string& out) {
+    out.clear();
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
@@ -83,7 +89,6 @@ std::string TextToUtf8(std::u16string_view text) {
         }
         AppendUtf8(out, c);
     }
-    return out;
 }
 
 std::u16string IntToStr(std::int64_t value) {

@@ -10,6 +10,8 @@ using TBytes = std::vector<std::uint8_t>;
 
 std::u16string Utf8ToText(std::string_view utf8);
 std::string TextToUtf8(std::u16string_view text);
+// The same into out, whose storage a caller that converts many texts keeps.
+void TextToUtf8(std::u16string_view text, std::string& out);
 
 // Bytes in the system ANSI code page (the process code page on Windows, the configured one
 // elsewhere). Characters the code page lacks become '?', as the system conversion does.

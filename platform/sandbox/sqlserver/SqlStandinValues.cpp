@@ -10,43 +10,6 @@ std::u16string Text16(const void* text) {
     return text ? std::u16string(static_cast<const char16_t*>(text)) : std::u16string();
 }
 
-// The text as UTF-8, the database's encoding, into the buffer (a lone surrogate becomes
-// U+FFFD): SQLite then neither converts nor copies it. Returns whether the text holds no NUL,
-// so that SQLite may take the buffer's own terminator as the text's end and need not copy it
-// to add one.
-bool TextAsUtf8(std::u16string_view text, std::string& out) {
-    out.resize(text.size() * 3);
-    char* to = out.data();
-    bool terminated = true;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c < 0x80) {
-            terminated = terminated && c != 0;
-            *to++ = static_cast<char>(c);
-            continue;
-        }
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        else if (c >= 0xD800 && c < 0xE000)
-            c = 0xFFFD;
-        if (c < 0x800) {
-            *to++ = static_cast<char>(0xC0 | (c >> 6));
-        } else {
-            if (c < 0x10000) {
-                *to++ = static_cast<char>(0xE0 | (c >> 12));
-            } else {
-                *to++ = static_cast<char>(0xF0 | (c >> 18));
-                *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            }
-            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        }
-        *to++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return terminated;
-}
-
 void BindValue(TSqliteStatement& statement, std::size_t parameter, const TFieldValue& value) {
     struct TVisitor {
         sqlite3_stmt* S;
@@ -69,8 +32,12 @@ void BindValue(TSqliteStatement& statement, std::size_t parameter, const TFieldV
                 text += u".000";
             BindText(text);
         }
+        // As UTF-8, the database's encoding, from the statement's buffer: SQLite neither
+        // converts nor copies it. A text without a NUL ends at the buffer's own terminator, so
+        // that SQLite need not copy it to add one.
         void BindText(std::u16string_view t) const {
-            const bool terminated = TextAsUtf8(t, Text);
+            TextToUtf8(t, Text);
+            const bool terminated = Text.find('\0') == std::string::npos;
             sqlite3_bind_text(S, I, Text.data(), terminated ? -1 : static_cast<int>(Text.size()),
                               SQLITE_STATIC);
         }
