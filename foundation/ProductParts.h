@@ -3,20 +3,16 @@
 // for the installer that records them and the uninstaller that removes nothing else; and where
 // the machine says the product is installed. Ports: registry, shell (the shared folder).
 
+#include "foundation/ProductNames.h"
+
 #include <string>
 #include <string_view>
 
 // The product's key in the system's list of installed programs (HKLM).
 inline constexpr std::u16string_view sUninstallEntryKey =
     u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZORVATEK";
-inline constexpr std::u16string_view sUninstallProgram = u"UnInstall_ZORVATEK.exe";
-// The key under which the console is started at every logon (HKLM), and its value.
+// The key under which the console is started at every logon (HKLM), with sConsoleRunValue.
 inline constexpr std::u16string_view sRunKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\run";
-inline constexpr std::u16string_view sConsoleRunValue = u"ExcelHostpanel";
-// The console's program, as it is closed by name.
-inline constexpr std::u16string_view sConsoleProcess = u"HOSTPANEL.EXE";
-// The server services the installation makes.
-inline constexpr std::u16string_view ProductServices[] = {u"TabveroSvc_ToDo", u"TabveroSvc_Backup"};
 // The COM+ application of the application server.
 inline constexpr std::u16string_view sComPlusAppName = u"ZORVATEKServer";
 

@@ -40,10 +40,10 @@ std::optional<std::int64_t> OpenNumber(std::u16string_view upperName) {
     return n;
 }
 
-// Points one Excel version's start-up list at the add-in workbook: rewrites the entry that
-// already names it, else adds one after the greatest number, so that no entry of another
-// add-in is replaced (text order would put OPEN9 after OPEN10).
-void RegisterCalcpackOpenIn(IRegistryKey& options, std::u16string_view command) {
+// The entry of one Excel version's start-up list that is to open the add-in workbook, as the
+// key names it now: the entry that already names it, else one after the greatest number, so
+// that no entry of another add-in is replaced (text order would put OPEN9 after OPEN10).
+std::u16string CalcpackOpenName(IRegistryKey& options) {
     auto names = options.ValueNames();
     std::sort(names.begin(), names.end(),
               [](const auto& a, const auto& b) { return CompareText(a, b) < 0; });
@@ -52,14 +52,24 @@ void RegisterCalcpackOpenIn(IRegistryKey& options, std::u16string_view command) 
         const std::u16string upper = UpperCase(name);
         if (!upper.starts_with(u"OPEN"))
             continue;
-        if (options.ReadString(name).find(u"Calcpack.xla") != std::u16string::npos) {
-            options.WriteString(upper, command);
-            return;
-        }
+        if (options.ReadString(name).find(u"Calcpack.xla") != std::u16string::npos)
+            return name;
         if (const auto number = OpenNumber(upper))
             greatest = std::max(greatest.value_or(0), *number);
     }
-    options.WriteString(greatest ? u"OPEN" + IntToStr(*greatest + 1) : u"OPEN", command);
+    return greatest ? u"OPEN" + IntToStr(*greatest + 1) : u"OPEN";
+}
+
+// The options key of every installed Excel version; versions that are not installed have no
+// key, and none is made for them.
+template <class F> void ForEachExcelOptionsKey(bool forWriting, F f) {
+    for (int version = FirstExcelVersion; version <= LastExcelVersion; ++version) {
+        const std::u16string key =
+            Format(u"Software\\Microsoft\\Office\\%d.0\\Excel\\Options", {version});
+        if (RegKeyExists(TRegRoot::CurrentUser, key))
+            f(key, forWriting ? OpenForWriting(TRegRoot::CurrentUser, key)
+                              : Port<IRegistry>().OpenKey(TRegRoot::CurrentUser, key, false));
+    }
 }
 
 } // namespace
@@ -119,16 +129,20 @@ bool RegKeyExists(TRegRoot root, std::u16string_view key) {
     return Port<IRegistry>().OpenKey(root, RegKeyPath(key), false) != nullptr;
 }
 
+std::vector<std::pair<std::u16string, std::u16string>> CalcpackOpenEntries() {
+    std::vector<std::pair<std::u16string, std::u16string>> entries;
+    ForEachExcelOptionsKey(false, [&](const std::u16string& key, auto options) {
+        entries.emplace_back(key, CalcpackOpenName(*options));
+    });
+    return entries;
+}
+
 void RegisterCalcpackOpen(std::u16string_view installFolder) {
     std::u16string command = u"\"";
     command.append(installFolder).append(u"\\Calcpack.xla\"");
-    for (int version = FirstExcelVersion; version <= LastExcelVersion; ++version) {
-        const std::u16string key =
-            Format(u"\\Software\\Microsoft\\Office\\%d.0\\Excel\\Options", {version});
-        // Versions that are not installed have no key, and none is made for them.
-        if (RegKeyExists(TRegRoot::CurrentUser, key))
-            RegisterCalcpackOpenIn(*OpenForWriting(TRegRoot::CurrentUser, key), command);
-    }
+    ForEachExcelOptionsKey(true, [&](const std::u16string&, auto options) {
+        options->WriteString(UpperCase(CalcpackOpenName(*options)), command);
+    });
 }
 
 void ClearExcelDisabledItems() {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The product key under HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE.
 inline constexpr std::u16string_view sProductKey = u"SoftWare\\Velkor";
@@ -32,6 +34,9 @@ bool RegKeyExists(TRegRoot root, std::u16string_view key);
 // an OPEN value that already names Calcpack.xla is rewritten, else the next free OPEN value
 // (after the greatest numbered one) is added.
 void RegisterCalcpackOpen(std::u16string_view installFolder);
+// The OPEN values RegisterCalcpackOpen is about to write: each version's options key and the
+// value's name.
+std::vector<std::pair<std::u16string, std::u16string>> CalcpackOpenEntries();
 // Empties Excel's list of disabled add-ins of every version 10 to 20 that has one.
 void ClearExcelDisabledItems();
 // Loads the ribbon add-in at start under the display name (unless the names are kept or the

@@ -1,5 +1,6 @@
 // The start-menu and desktop shortcuts of the installed client programs.
 #include "core/Text.h"
+#include "foundation/ProductNames.h"
 #include "foundation/unFileAndDir.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
@@ -27,8 +28,8 @@ void DeleteDesktopLink(TSpecialFolder desktop, const std::u16string& name) {
 
 } // namespace
 
-void TfrmClientInstall::CreateClientShortcuts(bool allUsers) {
-    const std::u16string product = OEMMsg.empty() ? u"Tabvero" : OEMMsg;
+TShortcutPlan TfrmClientInstall::PlanClientShortcuts(bool allUsers) {
+    const std::u16string product = OEMMsg.empty() ? std::u16string(sDefaultProductName) : OEMMsg;
     const std::u16string& group = product;
     const std::u16string client = LangText(u"Excel客户端", u"Excel用戶端", u"Excel Client");
     const std::u16string agent =
@@ -38,25 +39,50 @@ void TfrmClientInstall::CreateClientShortcuts(bool allUsers) {
     const std::u16string handbook = LangText(u"使用手册", u"使用手冊", u"HandBook");
     const std::u16string folder = IncludeTrailingPathDelimiter(sDestDir);
     const std::u16string inGroup = group + u"\\";
+    const auto link = [&](std::u16string_view program, const std::u16string& name, bool inPrograms,
+                          std::u16string_view caption = {}) {
+        return TPlannedShortcut{folder + std::u16string(program), name,
+                                LinkFolder(inPrograms, allUsers) + name + u".lnk", caption};
+    };
 
-    EnsureProgramGroup(group, allUsers);
+    TShortcutPlan plan;
+    plan.AllUsers = allUsers;
+    plan.Group = group;
+    plan.ClientCaption = client;
+    plan.AgentCaption = agent;
+    plan.Links = {
+        link(sClientProgram, inGroup + client, true),
+        // The application reads the captions, written once both links of a program are there.
+        link(sClientProgram, client, false, u"DeskpadCaption"),
+        link(sAgentProgram, inGroup + agent, true),
+        link(sAgentProgram, agent, false, u"ExcelAgentCaption"),
+        link(sConsoleProgram, inGroup + console, true),
+        link(sUninstallProgram, inGroup + uninstall + u" " + product, true),
+        link(sHandbookFile, inGroup + product + handbook, true),
+    };
+    return plan;
+}
 
-    sCaption_Client = client;
-    CreateShortcut(folder + u"Deskpad.exe", inGroup + sCaption_Client, u"", u"", true, allUsers);
-    CreateShortcut(folder + u"Deskpad.exe", sCaption_Client, u"", u"", false, allUsers);
-    UserRegWriteStr(sProductKey, u"DeskpadCaption", sCaption_Client);
+std::vector<std::u16string> TShortcutPlan::LinkFiles() const {
+    std::vector<std::u16string> files;
+    for (const auto& link : Links)
+        files.push_back(link.LinkFile);
+    return files;
+}
 
-    sCaption_Agent = agent;
-    CreateShortcut(folder + u"ZORVATEKAgent.exe", inGroup + sCaption_Agent, u"", u"", true,
-                   allUsers);
-    CreateShortcut(folder + u"ZORVATEKAgent.exe", sCaption_Agent, u"", u"", false, allUsers);
-    UserRegWriteStr(sProductKey, u"ExcelAgentCaption", sCaption_Agent);
+void TfrmClientInstall::MakeClientShortcuts(const TShortcutPlan& plan) {
+    EnsureProgramGroup(plan.Group, plan.AllUsers);
+    sCaption_Client = plan.ClientCaption;
+    sCaption_Agent = plan.AgentCaption;
+    for (const auto& link : plan.Links) {
+        CreateShortcut(link.Target, link.Name, link.LinkFile);
+        if (!link.CaptionValue.empty())
+            UserRegWriteStr(sProductKey, link.CaptionValue, link.Name);
+    }
+}
 
-    CreateShortcut(folder + u"Hostpanel.exe", inGroup + console, u"", u"", true, allUsers);
-    CreateShortcut(folder + u"UnInstall_ZORVATEK.exe", inGroup + uninstall + u" " + product, u"",
-                   u"", true, allUsers);
-    CreateShortcut(folder + u"Guidebook.chm", inGroup + product + handbook, u"", u"", true,
-                   allUsers);
+void TfrmClientInstall::CreateClientShortcuts(bool allUsers) {
+    MakeClientShortcuts(PlanClientShortcuts(allUsers));
 }
 
 void TfrmClientInstall::EnsureProgramGroup(const std::u16string& group, bool allUsers) {
@@ -64,8 +90,7 @@ void TfrmClientInstall::EnsureProgramGroup(const std::u16string& group, bool all
 }
 
 void TfrmClientInstall::CreateShortcut(const std::u16string& target, const std::u16string& name,
-                                       const std::u16string& arguments, const std::u16string& icon,
-                                       bool inPrograms, bool allUsers) {
+                                       const std::u16string& linkFile) {
     // A link of the same name left on either desktop by an earlier installation would show
     // the program twice.
     if (!name.empty()) {
@@ -74,9 +99,7 @@ void TfrmClientInstall::CreateShortcut(const std::u16string& target, const std::
     }
     TShellLink link;
     link.Target = target;
-    link.Arguments = arguments;
     link.WorkingFolder = target.substr(0, target.find_last_of(u'\\') + 1);
-    link.IconLocation = icon;
     link.IconIndex = 0;
-    Port<IShellLinks>().Save(LinkFolder(inPrograms, allUsers) + name + u".lnk", link);
+    Port<IShellLinks>().Save(linkFile, link);
 }

@@ -1,5 +1,5 @@
-// The end of a run: Finish records the installation and starts the server, Cancel ends the
-// program, and every other way of closing the window is refused until one of them was pressed.
+// The end of a run: Finish runs its steps (InstallPipeline.cpp), Cancel ends the program, and every
+// other way of closing the window is refused until one of them was pressed.
 #include "core/Errors.h"
 #include "core/Format.h"
 #include "core/Text.h"
@@ -7,8 +7,8 @@
 #include "foundation/PartFile.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
+#include "installer/InstallPipeline.h"
 #include "installer/unClientInstall.h"
-#include "integration/unServerSteps.h"
 #include "platform/port/FileSystem.h"
 
 void TfrmClientInstall::rabInstallClick() {
@@ -18,24 +18,21 @@ void TfrmClientInstall::rabInstallClick() {
 void TfrmClientInstall::btnOKClick() {
     TfrmFormBase::btnOKClick();
     bCanClose = true;
-    RunLog(u"STEP", u"Finish: recording the installation in " + sDestDir);
-    UserRegWriteStr(sProductKey, u"PCPart", sDestDir);
-    RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"PCPart", sDestDir);
-    if (IsInstallKind(u"COM") || IsInstallKind(u"WEB_CLIENT"))
-        RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"ALLSetup", u"1");
-    SaveAgreement();
-    UserRegWriteStr(sProductKey, u"OnlyRunInIE", u"0");
-    RunLog(u"STEP", u"Finish: installing and starting the server services");
-    InstallServerServices(sDestDir);
+    RunFinishSteps(*this);
     bFinished = true;
     Close();
 }
 
-// License.txt is written beside it first and takes the old one's place only once it is whole.
-void TfrmClientInstall::SaveAgreement() {
-    std::u16string path = sDestDir + u"\\License.txt";
+std::u16string AgreementFilePath(std::u16string_view installFolder) {
+    std::u16string path = std::u16string(installFolder) + u"\\License.txt";
     if (const auto doubled = path.find(u"\\\\"); doubled != path.npos)
         path.erase(doubled, 1);
+    return path;
+}
+
+// License.txt is written beside it first and takes the old one's place only once it is whole.
+void TfrmClientInstall::SaveAgreement() {
+    const std::u16string path = AgreementFilePath(sDestDir);
     const std::string ansi = TextToAnsi(Memo1.Lines.Text());
     try {
         SaveWholeFile(path, TBytes(ansi.begin(), ansi.end()));

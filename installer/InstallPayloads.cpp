@@ -154,11 +154,12 @@ void WritePayload(const std::u16string& name, const std::u16string& target) {
 // library found there is kept, and zint.dll lives only there, while the folder was one only
 // administrators could change. A folder someone else could change is taken over, and what was
 // found in it is replaced: it may not be what its name says.
-void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name,
+void PlaceSharedDriverFile(TInstallRun& run, const std::u16string& name,
                            const std::u16string& target) {
     auto& files = Port<IFileSystem>();
+    TfrmClientInstall& wizard = run.Wizard;
     const std::u16string folder = SharedDriverFolder();
-    RecordInstall(wizard.sDestDir, TRecordKind::Folder, {folder});
+    run.WillMake(TRecordKind::Folder, {folder});
     const TFolderState state = wizard.PrepareFolder(folder, TTakeOver::Always).State;
     if (state == TFolderState::Refused)
         throw EAbort();
@@ -174,7 +175,7 @@ void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name
     }
     // Only a file placed here is the installation's; one found here belongs to another program.
     if (!files.FileExists(shared))
-        RecordInstall(wizard.sDestDir, TRecordKind::File, {shared});
+        run.WillMake(TRecordKind::File, {shared});
     if (!zint) {
         UnZipFile(target, shared);
         return;
@@ -187,15 +188,15 @@ void PlaceSharedDriverFile(TfrmClientInstall& wizard, const std::u16string& name
 
 // Registers a kind-1 payload: a library through RegSvr32, a program through its own switch
 // (only for a 64-bit spreadsheet program of 2013 or later). Neither is waited for.
-void RegisterComServer(TfrmClientInstall& wizard, const std::u16string& target) {
+void RegisterComServer(const TInstallRun& run, const std::u16string& target) {
     auto& shell = Port<IShell>();
     if (!Contains(UpperCase(target), u".EXE")) {
-        RecordInstall(wizard.sDestDir, TRecordKind::ComServer, {target});
+        run.WillMake(TRecordKind::ComServer, {target});
         RunLog(u"STEP", u"RegSvr32 " + target);
         shell.Execute(u"open", GetSystemDir() + u"RegSvr32.exe", u" /s \"" + target + u"\"", u"",
                       SW_SHOWNORMAL);
-    } else if (wizard.Start().b64BitBuild && wizard.bIsExcel2013_x64) {
-        RecordInstall(wizard.sDestDir, TRecordKind::ComServer, {target});
+    } else if (run.Settings.RegistersPrograms) {
+        run.WillMake(TRecordKind::ComServer, {target});
         RunLog(u"STEP", target + u" /regserver");
         shell.Execute(u"open", target, u" /regserver", u"", SW_SHOWNORMAL);
     }
@@ -203,18 +204,17 @@ void RegisterComServer(TfrmClientInstall& wizard, const std::u16string& target) 
 
 // Installs a kind-2 payload into the COM+ application, which is made anew the first time in a
 // run, under the account of the identity page.
-void InstallComPlusPayload(TfrmClientInstall& wizard, const std::u16string& target,
-                           bool& appCreated) {
-    const std::u16string account = Trim(wizard.edCOMUser.Text);
-    const std::u16string password = Trim(wizard.edCOMUserPW.Text);
-    if (!appCreated) {
-        RecordInstall(wizard.sDestDir, TRecordKind::ComPlusApp, {sComPlusAppName});
+void InstallComPlusPayload(TInstallRun& run, const std::u16string& target) {
+    const std::u16string& account = run.Settings.ComAccount;
+    const std::u16string& password = run.Settings.ComPassword;
+    if (!run.ComPlusAppCreated) {
+        run.WillMake(TRecordKind::ComPlusApp, {sComPlusAppName});
         RunLog(u"STEP", u"CreateComPlusApp");
         ShutdownComPlusApp(sComPlusAppName);
         RemoveComPlusApp(sComPlusAppName);
         CreateComPlusApp(sComPlusAppName, account, password);
         ConfigureComPlusApp(sComPlusAppName);
-        appCreated = true;
+        run.ComPlusAppCreated = true;
     }
     RunLog(u"STEP", u"InstallComPlusComponent " + target);
     InstallComPlusComponent(sComPlusAppName, target);
@@ -223,22 +223,6 @@ void InstallComPlusPayload(TfrmClientInstall& wizard, const std::u16string& targ
     RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"COMUser", account);
     RegWriteStr(TRegRoot::LocalMachine, sProductKey, u"COMUserPW",
                 StoreComAccountPassword(password));
-}
-
-// The files that travel beside the program: the branding file, and the demonstration content
-// the distributor chose instead of the shipped one.
-void CopyProgramFolderFiles(TfrmClientInstall& wizard, const std::u16string& folder) {
-    auto& files = Port<IFileSystem>();
-    const std::u16string programDir = wizard.Start().sProgramDir;
-    const std::u16string branding = programDir + u"PInfo.dat";
-    if (files.FileExists(branding))
-        RecordInstall(folder, TRecordKind::File, {folder + u"\\PInfo.dat"});
-    if (files.FileExists(branding) && !files.CopyFileTo(branding, folder + u"\\PInfo.dat", false))
-        throw Exception(Format(LangText(u"无法复制文件 %s 到 %s", u"無法複製檔案 %s 到 %s",
-                                        u"Cannot copy file %s to %s"),
-                               {branding, folder}));
-    if (!wizard.ExDBDataFile.empty())
-        files.CopyFileTo(programDir + wizard.ExDBDataFile, folder + u"\\SampleData.dat", false);
 }
 
 } // namespace
@@ -263,11 +247,12 @@ void RemoveBatchmill(std::u16string_view folder) {
     }
 }
 
-void ExtractIconLibrary(std::u16string_view folder, std::u16string_view file) {
+void ExtractIconLibrary(const TInstallRun& run, std::u16string_view file) {
+    const std::u16string& folder = run.Settings.DestDir;
     const TDataPacket library = LoadDataPacket(*Port<IFileSystem>().OpenRead(file));
     if (library.Rows.empty())
         return;
-    const std::u16string icons = std::u16string(folder) + u"\\Icon";
+    const std::u16string icons = folder + u"\\Icon";
     try {
         ForceFolder(icons);
     } catch (const Exception&) {
@@ -289,7 +274,7 @@ void ExtractIconLibrary(std::u16string_view folder, std::u16string_view file) {
     std::vector<TRecordEntry> recorded{{TRecordKind::Folder, {icons}}};
     for (const auto& picture : pictures)
         recorded.push_back({TRecordKind::File, {picture.first}});
-    RecordInstall(folder, recorded);
+    run.WillMake(recorded);
     for (const auto& [path, bytes] : pictures) {
         try {
             TMemoryStream picture(*bytes);
@@ -299,32 +284,42 @@ void ExtractIconLibrary(std::u16string_view folder, std::u16string_view file) {
     }
 }
 
-void InstallPayloads(TfrmClientInstall& wizard, const std::u16string& folder) {
-    if (IsWin2003SP2())
-        RemoveBatchmill(folder);
+void WritePayloads(TInstallRun& run) {
+    const std::u16string& folder = run.Settings.DestDir;
     const std::vector<TManifestLine> manifest = LoadManifest();
-    wizard.pb.Max = static_cast<int>(manifest.size());
-    bool appCreated = false;
+    run.ShowFileCount(static_cast<int>(manifest.size()));
     for (std::size_t i = 0; i < manifest.size(); ++i) {
         const TManifestLine& line = manifest[i];
         const std::u16string target = folder + u"\\" + line.Name;
-        wizard.pb.Position = static_cast<int>(i + 1);
-        wizard.labCopyFile.Caption = target;
-        wizard.labCopyFile.Repaint();
+        run.ShowFile(static_cast<int>(i + 1), target);
         RunLog(u"FILE", target);
-        RecordInstall(folder, TRecordKind::File, {target});
+        run.WillMake(TRecordKind::File, {target});
         WritePayload(line.Name, target);
         if (IsSharedDriverFileName(line.Name))
-            PlaceSharedDriverFile(wizard, line.Name, target);
+            PlaceSharedDriverFile(run, line.Name, target);
         if (UpperCase(line.Name) == u"GRIDDOC.ICO") {
-            ExtractIconLibrary(folder, target);
+            ExtractIconLibrary(run, target);
             Port<IFileSystem>().RemoveFile(target);
         }
         if (line.Kind == u"1")
-            RegisterComServer(wizard, target);
+            RegisterComServer(run, target);
         else if (line.Kind == u"2")
-            InstallComPlusPayload(wizard, target, appCreated);
+            InstallComPlusPayload(run, target);
     }
-    CopyProgramFolderFiles(wizard, folder);
-    UserRegWriteStr(sProductKey, u"ExcelAgentIcon", u"");
+}
+
+void CopyProgramFolderFiles(const TInstallRun& run) {
+    auto& files = Port<IFileSystem>();
+    const std::u16string& folder = run.Settings.DestDir;
+    const std::u16string& programDir = run.Settings.ProgramDir;
+    const std::u16string branding = programDir + u"PInfo.dat";
+    if (files.FileExists(branding))
+        run.WillMake(TRecordKind::File, {folder + u"\\PInfo.dat"});
+    if (files.FileExists(branding) && !files.CopyFileTo(branding, folder + u"\\PInfo.dat", false))
+        throw Exception(Format(LangText(u"无法复制文件 %s 到 %s", u"無法複製檔案 %s 到 %s",
+                                        u"Cannot copy file %s to %s"),
+                               {branding, folder}));
+    if (!run.Settings.ExDBDataFile.empty())
+        files.CopyFileTo(programDir + run.Settings.ExDBDataFile, folder + u"\\SampleData.dat",
+                         false);
 }

@@ -11,6 +11,28 @@
 #include "toolkit/forms/ComCtrls.h"
 #include "toolkit/forms/ExtCtrls.h"
 
+// One start-menu or desktop link of the client programs: what it starts, its name, its file,
+// and the product key value (HKCU) that takes its name once it is saved, if any.
+struct TPlannedShortcut {
+    std::u16string Target;
+    std::u16string Name;
+    std::u16string LinkFile;
+    std::u16string_view CaptionValue;
+};
+
+// The shortcut step's links, in the order they are saved, and the program group they share.
+struct TShortcutPlan {
+    bool AllUsers = false;
+    std::u16string Group;
+    std::u16string ClientCaption;
+    std::u16string AgentCaption;
+    std::vector<TPlannedShortcut> Links;
+    std::vector<std::u16string> LinkFiles() const;
+};
+
+// The agreement file Finish writes into the install folder.
+std::u16string AgreementFilePath(std::u16string_view installFolder);
+
 class TfrmClientInstall : public TfrmFormBase {
 public:
     explicit TfrmClientInstall(TInstallerStart start = {});
@@ -145,10 +167,12 @@ public:
     // The start-menu and desktop shortcuts of the installed programs, and the captions that
     // the installed application reads.
     void CreateClientShortcuts(bool allUsers);
+    // The same in two halves: which links, in which files, and then making them.
+    TShortcutPlan PlanClientShortcuts(bool allUsers);
+    void MakeClientShortcuts(const TShortcutPlan& plan);
     void EnsureProgramGroup(const std::u16string& group, bool allUsers);
     void CreateShortcut(const std::u16string& target, const std::u16string& name,
-                        const std::u16string& arguments, const std::u16string& icon,
-                        bool inPrograms, bool allUsers);
+                        const std::u16string& linkFile);
     bool CheckDestFolder(const std::u16string& path, bool askCreate, bool noAsciiCheck);
     // Creates, takes over or refuses a folder of programs, telling the person when refused.
     TFolderOutcome PrepareFolder(const std::u16string& path, TTakeOver takeOver);
@@ -157,6 +181,8 @@ public:
     void chkUserDirClick();
     void chkbDataFilePathClick();
     void rabInstallClick();
+    // Finish's agreement file, License.txt, from the agreement page's text.
+    void SaveAgreement();
     void Timer1Timer();
 
 private:
@@ -166,7 +192,6 @@ private:
     bool LeavePage(const TTabSheet* page);
     bool LeaveFolderPage();
     void ApplyBranding();
-    void SaveAgreement();
     // Closes the window the way Cancel does.
     void CloseInstaller();
     // The answers' language and page fields, once the window is shown.

@@ -1,5 +1,6 @@
 #include "integration/unServerSteps.h"
 
+#include "foundation/ProductParts.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unReg_File.h"
 #include "integration/unInstallService.h"
@@ -31,7 +32,8 @@ void StopAndDelete(std::u16string_view service) {
 
 void RemoveOldServer() {
     Guarded([] {
-        for (const char16_t* exe : {u"HOSTPANEL.EXE", u"HOSTPANELSVC.EXE", u"HOSTPANELSVC2.EXE"})
+        for (const std::u16string_view exe : std::initializer_list<std::u16string_view>{
+                 sConsoleProcess, u"HOSTPANELSVC.EXE", u"HOSTPANELSVC2.EXE"})
             KillProcessByExeName(exe);
     });
     Guarded([] { StopAndDelete(u"TabveroSvc"); });
@@ -43,26 +45,36 @@ void RemoveOldServer() {
             KillProcessByExeName(exe);
     });
     Guarded([] {
-        for (const char16_t* service :
-             {u"TabveroSvc_ToDo", u"TabveroSvc_Backup", u"TabveroSvc_WxSMS", u"TabveroSvc_EMailSMS",
-              u"TabveroSvc_AutoFill"})
+        for (const std::u16string_view service : std::initializer_list<std::u16string_view>{
+                 sToDoService, sBackupService, u"TabveroSvc_WxSMS", u"TabveroSvc_EMailSMS",
+                 u"TabveroSvc_AutoFill"})
             StopAndDelete(service);
     });
 }
 
+std::vector<TRecordEntry> ServerServicesParts() {
+    std::vector<TRecordEntry> parts;
+    for (const auto service : ProductServices)
+        parts.push_back({TRecordKind::Service, {std::u16string(service)}});
+    parts.push_back({TRecordKind::Process, {std::u16string(sConsoleProcess)}});
+    parts.push_back({TRecordKind::RegValue,
+                     {u"HKLM", std::u16string(sRunKey), std::u16string(sConsoleRunValue)}});
+    return parts;
+}
+
 void InstallServerServices(std::u16string_view sDestDir) {
-    const std::u16string folder(sDestDir);
+    const std::u16string folder = std::u16string(sDestDir) + u"\\";
     InstallAndStartService(
-        u"TabveroSvc_ToDo",
-        LangText(u"Excel网络服务_待办", u"Excel網路服務_待辦", u"Excel Service ToDo"), u"",
-        Quoted(folder + u"\\HostpanelSvc_ToDo.exe"));
+        sToDoService, LangText(u"Excel网络服务_待办", u"Excel網路服務_待辦", u"Excel Service ToDo"),
+        u"", Quoted(folder + std::u16string(sToDoServiceProgram)));
     InstallAndStartService(
-        u"TabveroSvc_Backup",
+        sBackupService,
         LangText(u"Excel网络服务_备份", u"Excel網路服務_備份", u"Excel Service BackUp"), u"",
-        Quoted(folder + u"\\HostpanelSvc_Backup.exe"));
-    StartServiceByName(u"TabveroSvc_ToDo");
-    StartServiceByName(u"TabveroSvc_Backup");
-    Port<IShell>().Execute(u"open", folder + u"\\HOSTPANEL.EXE", u" -h -I", u"", SW_SHOW);
-    RegWriteStr(TRegRoot::LocalMachine, u"\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\run",
-                u"ExcelHostpanel", Quoted(folder + u"\\Hostpanel.exe") + u" -h");
+        Quoted(folder + std::u16string(sBackupServiceProgram)));
+    StartServiceByName(sToDoService);
+    StartServiceByName(sBackupService);
+    Port<IShell>().Execute(u"open", folder + std::u16string(sConsoleProcess), u" -h -I", u"",
+                           SW_SHOW);
+    RegWriteStr(TRegRoot::LocalMachine, sRunKey, sConsoleRunValue,
+                Quoted(folder + std::u16string(sConsoleProgram)) + u" -h");
 }

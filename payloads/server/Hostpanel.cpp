@@ -2,13 +2,14 @@
 // until it is closed or ended.
 //   -h   start without showing the window (the logon start)
 //   -I   after an installation: start the services that are stopped, once
+#include "payloads/server/ProductNamesW.h"
+
 #include <windows.h>
 
 #include <string>
 
 namespace {
 
-const wchar_t* const Services[] = {L"TabveroSvc_ToDo", L"TabveroSvc_Backup"};
 constexpr UINT_PTR RefreshTimer = 1;
 HWND gStatusLabel = nullptr;
 
@@ -41,7 +42,8 @@ bool StartStoppedService(SC_HANDLE manager, const wchar_t* name) {
 std::wstring ServiceReport(bool start) {
     std::wstring report;
     SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
-    for (const wchar_t* name : Services) {
+    for (const auto service : ProductServices) {
+        const wchar_t* name = WideName(service);
         report += name;
         report += L": ";
         SC_HANDLE service = manager ? OpenServiceW(manager, name, SERVICE_QUERY_STATUS) : nullptr;

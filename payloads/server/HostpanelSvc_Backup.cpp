@@ -1,6 +1,7 @@
 // The backup service of the application server.
 #include "ServiceProgram.h"
+#include "payloads/server/ProductNamesW.h"
 
 int wmain() {
-    return RunServiceProgram(L"TabveroSvc_Backup");
+    return RunServiceProgram(WideName(sBackupService));
 }

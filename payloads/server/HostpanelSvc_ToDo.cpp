@@ -1,6 +1,7 @@
 // The to-do service of the application server.
 #include "ServiceProgram.h"
+#include "payloads/server/ProductNamesW.h"
 
 int wmain() {
-    return RunServiceProgram(L"TabveroSvc_ToDo");
+    return RunServiceProgram(WideName(sToDoService));
 }

@@ -3,6 +3,7 @@
 #include "foundation/unZipLib.h"
 #include "installer/InstallPipeline.h"
 #include "platform/win32/os/Win32Text.h"
+#include "tests/support/PayloadManifest.h"
 #include "tests/support/WizardFixture.h"
 
 #include <windows.h>
@@ -20,14 +21,12 @@ protected:
 
     InstallPayloadsOnWindows() {
         Temp.Files().CreateFolder(Folder);
+        Form->sDestDir = Folder;
         Temp.Files().CreateFolder(Temp.Path() + u"ProgramData");
         Shell.Folders[TSpecialFolder::CommonAppData] = Temp.Path() + u"ProgramData";
-        Resources.Add(sManifestResource, sManifestResourceType,
-                      Bytes("SeedData.dat=0\r\ncelldrv2.dll=0\r\nDeskpad.exe=0\r\n"));
-        Resources.Add(u"SeedDatadat", sPayloadResourceType, ZipBytes(Bytes("new seed")));
-        Resources.Add(u"celldrv2dll", sPayloadResourceType,
-                      ZipBytes(ZipBytes(Bytes("new driver"))));
-        Resources.Add(u"Deskpadexe", sPayloadResourceType, ZipBytes(Bytes("new program")));
+        AddPayloads(Resources, {{u"SeedData.dat", '0', Bytes("new seed")},
+                                {u"celldrv2.dll", '0', ZipBytes(Bytes("new driver"))},
+                                {u"Deskpad.exe", '0', Bytes("new program")}});
     }
     // Opens the file as a running program holds its image: others may read it, not replace it.
     HANDLE Hold(const std::u16string& path) {
@@ -47,7 +46,7 @@ TEST_F(InstallPayloadsOnWindows, AFileInUseIsReportedAndKeepsItsBytes) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     std::u16string error = u"(no error)";
     try {
-        InstallPayloads(*Form, Folder);
+        RunInstallPayloads(*Form);
     } catch (const Exception& e) {
         error = e.Message();
     }
@@ -66,7 +65,7 @@ TEST_F(InstallPayloadsOnWindows, ADriverLibraryInUseIsPassedOver) {
     // The shared folder already has its library, so the one in use is not read either.
     Temp.Files().CreateFolder(Temp.Path() + u"ProgramData\\celldrv");
     SaveFileBytes(Temp.Path() + u"ProgramData\\celldrv\\celldrv2.dll", Bytes("shared"));
-    EXPECT_NO_THROW(InstallPayloads(*Form, Folder));
+    EXPECT_NO_THROW(RunInstallPayloads(*Form));
     CloseHandle(held);
     EXPECT_EQ(Read(Folder + u"\\celldrv2.dll"), "old");
     EXPECT_EQ(Read(Folder + u"\\Deskpad.exe"), "new program");

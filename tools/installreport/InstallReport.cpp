@@ -41,7 +41,6 @@ constexpr std::u16string_view PasswordVariable = u"INSTALLREPORT_DB_PASSWORD";
 constexpr std::int64_t PasswordFileLimit = 4096;
 constexpr std::uint32_t ServiceQueryStatus = 0x0004; // SERVICE_QUERY_STATUS
 constexpr std::u16string_view RunKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr std::u16string_view ConsoleRunValue = u"ExcelHostpanel";
 
 void Print(std::u16string_view line) {
     const std::string bytes = TextToUtf8(line) + "\n";
@@ -206,7 +205,7 @@ void ReportServices() {
     if (!manager)
         throw Exception(u"the service control manager cannot be opened (error " + IntToStr(error) +
                         u")");
-    for (const std::u16string_view name : {u"TabveroSvc_ToDo", u"TabveroSvc_Backup"}) {
+    for (const std::u16string_view name : ProductServices) {
         const auto service = manager->OpenByName(name, ServiceQueryStatus, error);
         std::u16string state;
         if (!service)
@@ -231,7 +230,7 @@ std::u16string FileNamePart(std::u16string_view path) {
 void ReportServerPrograms() {
     const std::vector<TProcessEntry> processes = Port<IProcesses>().Snapshot();
     for (const std::u16string_view program :
-         {u"Hostpanel.exe", u"HostpanelSvc_ToDo.exe", u"HostpanelSvc_Backup.exe"}) {
+         {sConsoleProgram, sToDoServiceProgram, sBackupServiceProgram}) {
         std::u16string ids;
         for (const TProcessEntry& process : processes)
             if (SameText(FileNamePart(process.ExeFile), program))
@@ -242,10 +241,10 @@ void ReportServerPrograms() {
     for (const auto& [root, rootName] :
          {std::pair{TRegRoot::LocalMachine, u"HKLM"}, std::pair{TRegRoot::CurrentUser, u"HKCU"}}) {
         const auto key = Port<IRegistry>().OpenKey(root, RunKey, false);
-        const bool has = key && key->ValueKind(ConsoleRunValue).has_value();
+        const bool has = key && key->ValueKind(sConsoleRunValue).has_value();
         Print(u"  " + std::u16string(rootName) + u"\\" + std::u16string(RunKey) + u" " +
-              std::u16string(ConsoleRunValue) + u": " +
-              (has ? ValueText(*key, ConsoleRunValue) : std::u16string(u"(none)")));
+              std::u16string(sConsoleRunValue) + u": " +
+              (has ? ValueText(*key, sConsoleRunValue) : std::u16string(u"(none)")));
     }
 }
 

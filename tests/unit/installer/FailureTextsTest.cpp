@@ -1,6 +1,7 @@
 // The texts of the installer's late failures, in the person's language: the branding file that
 // cannot be copied after the payloads, and the agreement that cannot be saved at Finish.
 #include "installer/InstallPipeline.h"
+#include "tests/support/PayloadManifest.h"
 #include "tests/support/WizardFixture.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(FailureTexts, EachLanguageShowsItsOwn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(TextToUtf8(c.flag));
         UseLanguage(c.flag);
-        EXPECT_EQ(ErrorOf([&] { InstallPayloads(*Form, Folder); }), c.copy);
+        EXPECT_EQ(ErrorOf([&] { RunInstallPayloads(*Form); }), c.copy);
         const std::u16string saved = ErrorOf([&] { Form->btnOKClick(); });
         // The system's own words for the cause follow on the next line.
         EXPECT_EQ(saved.substr(0, c.save.size() + 2), c.save + u"\r\n");

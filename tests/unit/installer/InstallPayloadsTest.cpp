@@ -6,6 +6,7 @@
 #include "installer/ComAccountPassword.h"
 #include "installer/InstallPipeline.h"
 #include "integration/unCOMPlusAdmin.h"
+#include "tests/support/PayloadManifest.h"
 #include "tests/support/WizardFixture.h"
 
 namespace {
@@ -30,25 +31,19 @@ protected:
     // The manifest's lines, each payload's resource holding a container of the given bytes.
     void Manifest(const std::vector<std::pair<std::u16string, TBytes>>& payloads,
                   std::u16string_view kinds = {}) {
-        std::string text;
-        for (std::size_t i = 0; i < payloads.size(); ++i) {
-            const std::u16string& name = payloads[i].first;
-            const char kind = i < kinds.size() ? static_cast<char>(kinds[i]) : '0';
-            text += TextToUtf8(name) + "=" + kind + "\r\n";
-            std::u16string resource;
-            for (char16_t c : name)
-                if (c != u'.')
-                    resource += c;
-            Resources.Add(resource, u"zipfile", ZipBytes(payloads[i].second));
-        }
-        Resources.Add(sManifestResource, sManifestResourceType, Bytes(text));
+        std::vector<TTestPayload> listed;
+        for (std::size_t i = 0; i < payloads.size(); ++i)
+            listed.push_back({payloads[i].first,
+                              i < kinds.size() ? static_cast<char>(kinds[i]) : '0',
+                              payloads[i].second});
+        AddPayloads(Resources, listed, u"zipfile");
     }
     std::string Read(const std::u16string& path) const {
         const TBytes bytes = LoadFileBytes(path);
         return std::string(bytes.begin(), bytes.end());
     }
     bool Exists(const std::u16string& path) { return Temp.Files().FileExists(path); }
-    void Install() { InstallPayloads(*Form, Folder); }
+    void Install() { RunInstallPayloads(*Form); }
     std::u16string Error() {
         return ErrorOf([&] { Install(); });
     }
@@ -131,6 +126,7 @@ TEST_F(InstallPayloadsTest, KindOneStartsRegistrationsWithoutWaiting) {
         Shell.Starts.clear();
         Start.b64BitBuild = c.build64;
         Form = Wizard();
+        Form->sDestDir = Folder;
         Form->bIsExcel2013_x64 = c.excel2013x64;
         Manifest({{u"Sheetlink.dll", Bytes("library")},
                   {u"Agent.exe", Bytes("program")},

@@ -8,6 +8,7 @@
 #include "installer/InstallPipeline.h"
 #include "integration/ProductRemoval.h"
 #include "integration/unCOMPlusAdmin.h"
+#include "tests/support/PayloadManifest.h"
 #include "tests/support/WizardFixture.h"
 
 namespace {
@@ -41,24 +42,14 @@ protected:
         icons.Fields = {{u"sName", TFieldType::String, 50}, {u"sFile", TFieldType::Blob}};
         icons.Rows = {{std::u16string(u"ok.png"), Bytes("png")},
                       {std::u16string(u"..\\outside.png"), Bytes("escape")}};
-        const std::vector<std::tuple<std::u16string, char, TBytes>> payloads = {
-            {u"celldrv2.dll", '0', ZipBytes(Bytes("driver"))},
-            {u"Hubcore.dll", '2', Bytes("hub")},
-            {u"GridDoc.ico", '0', DataPacketToBytes(icons)},
-            {u"Sheetlink.dll", '1', Bytes("library")},
-            {u"zint.dll", '0', Bytes("zint")},
-            {u"UnInstall_ZORVATEK.exe", '0', Bytes("MZ")},
-        };
-        std::string manifest;
-        for (const auto& [name, kind, bytes] : payloads) {
-            manifest += TextToUtf8(name) + "=" + kind + "\r\n";
-            std::u16string resource;
-            for (char16_t c : name)
-                if (c != u'.')
-                    resource += c;
-            Resources.Add(resource, u"ZIPFILE", ZipBytes(bytes));
-        }
-        Resources.Add(sManifestResource, sManifestResourceType, Bytes(manifest));
+        AddPayloads(Resources, {
+                                   {u"celldrv2.dll", '0', ZipBytes(Bytes("driver"))},
+                                   {u"Hubcore.dll", '2', Bytes("hub")},
+                                   {u"GridDoc.ico", '0', DataPacketToBytes(icons)},
+                                   {u"Sheetlink.dll", '1', Bytes("library")},
+                                   {u"zint.dll", '0', Bytes("zint")},
+                                   {u"UnInstall_ZORVATEK.exe", '0', Bytes("MZ")},
+                               });
         WriteBin("PInfo.dat", "branding");
         Catalog.AddLibrary(Folder + u"\\Hubcore.dll", {u"Hubcore.Relay"});
     }
@@ -80,7 +71,7 @@ protected:
 } // namespace
 
 TEST_F(InstallRecording, ThePayloadLoopRecordsWhatItWritesPlacesAndRegisters) {
-    InstallPayloads(*Form, Folder);
+    RunInstallPayloads(*Form);
     const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
     EXPECT_EQ(FilesOf(record), (std::vector<std::u16string>{
                                    Folder + u"\\celldrv2.dll",
@@ -104,7 +95,7 @@ TEST_F(InstallRecording, ThePayloadLoopRecordsWhatItWritesPlacesAndRegisters) {
 TEST_F(InstallRecording, ADriverFoundInTheSharedFolderIsNotTheInstallations) {
     Temp.Files().CreateFolder(Shared);
     SaveFileBytes(Shared + u"\\celldrv2.dll", Bytes("another program's driver"));
-    InstallPayloads(*Form, Folder);
+    RunInstallPayloads(*Form);
     const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
     EXPECT_FALSE(record.Contains({TRecordKind::File, {Shared + u"\\celldrv2.dll"}}));
     RemoveInstallation(record, Removal());
@@ -121,7 +112,7 @@ TEST_F(InstallRecording, ADriverFoundInASharedFolderOthersCouldChangeIsReplaced)
     userOwned.Owner = u"S-1-5-21-1004336348-1177238915-682003330-1001";
     AccessControl.Set(Shared, userOwned);
 
-    InstallPayloads(*Form, Folder);
+    RunInstallPayloads(*Form);
     EXPECT_EQ(AccessControl.TakenOver, std::vector<std::u16string>{Shared});
     EXPECT_EQ(LoadFileBytes(Shared + u"\\celldrv2.dll"), Bytes("driver"));
     EXPECT_EQ(LoadFileBytes(Shared + u"\\zint.dll"), Bytes("zint"));
@@ -133,17 +124,17 @@ TEST_F(InstallRecording, ADriverFoundInASharedFolderOthersCouldChangeIsReplaced)
 TEST_F(InstallRecording, OnlyTheAddInSettingsTheInstallationMadeAreRecorded) {
     Registry.Set(HKCU, Options16, u"OPEN", std::u16string(u"\"C:\\Other\\Tool.xla\""));
     Registry.Set(HKCU, Validation, u"EnableOnLoad", std::uint32_t{1});
-    RecordAddInSettings(Folder, AddInValuesToBeAdded());
-    RegisterCalcpackOpen(Folder);
-    RecordCalcpackOpen(Folder);
-    SetSheetlinkAddInKeys(u"Ribbon", false);
+    Form->sClientName_Ribbon = u"Ribbon";
+    TInstallRun run(*Form);
+    RunInstallStage(run, u"SpreadsheetAddIns");
     const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
     EXPECT_EQ(record.Entries(),
               (std::vector<TRecordEntry>{
+                  {TRecordKind::ExcelOpen, {std::u16string(Options16), u"OPEN1"}},
                   {TRecordKind::AddInValue, {std::u16string(Security), u"EnableDEP"}},
                   {TRecordKind::AddInKey, {std::u16string(AddInKey)}},
-                  {TRecordKind::ExcelOpen, {std::u16string(Options16), u"OPEN1"}},
               }));
+    EXPECT_EQ(RegReadStr(HKCU, Options16, u"OPEN1"), u"\"" + Folder + u"\\Calcpack.xla\"");
 
     RemoveInstallation(record, Removal());
     EXPECT_EQ(Registry.Names(HKCU, Options16), std::vector<std::u16string>{u"OPEN"});
@@ -156,9 +147,9 @@ TEST_F(InstallRecording, AnInstallationAndItsEntryAreRemovedWithoutATrace) {
     Branding({{u"a12", u"Velkor Pro"}, {u"a13", u"Velkor Ltd"}});
     Form->OEMMsg = u"Velkor Pro";
     RecordInstall(Folder, TRecordKind::Folder, {Folder});
-    RecordProductParts(Folder);
-    InstallPayloads(*Form, Folder);
-    WriteUninstallEntry(*Form);
+    RecordInstall(Folder, ProductParts(Folder));
+    RunInstallPayloads(*Form);
+    WriteUninstallEntry(TInstallRun(*Form));
     const std::u16string entry(sUninstallEntryKey);
     EXPECT_EQ(RegReadStr(HKLM, entry, u"DisplayName"), u"Velkor Pro");
     EXPECT_EQ(RegReadStr(HKLM, entry, u"Publisher"), u"Velkor Ltd");
@@ -188,11 +179,8 @@ TEST_F(InstallRecording, AnInstallationAndItsEntryAreRemovedWithoutATrace) {
 
 TEST_F(InstallRecording, TheShortcutStepRecordsEachLinkAndTheGroup) {
     UseLanguage(u"C");
-    {
-        TRecordingShellLinks links(ShellLinks, Folder);
-        TPortBinding<IShellLinks> binding(links);
-        Form->CreateClientShortcuts(false);
-    }
+    TInstallRun run(*Form);
+    RunInstallStage(run, u"CreateClientShortcuts");
     const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
     const std::u16string group = Shell.Folders[TSpecialFolder::Programs] + u"\\Tabvero";
     EXPECT_EQ(record.Of(TRecordKind::ProgramGroup),
