@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/ProfileText.h"
 #include "core/Text.h"
+#include "foundation/ProductNames.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/unReg_File.h"
 #include "installer/TextEdits.h"
@@ -51,7 +52,7 @@ void TfrmClientInstall::ApplyProductName() {
     LoadSetupIni();
     std::u16string title = LangText(u" Tabvero单机版 ", u" Tabvero單機版 ", u" Tabvero Personal ");
     if (!OEMMsg.empty())
-        title = ReplaceFirst(title, u"Tabvero", OEMMsg);
+        title = ReplaceFirst(title, sDefaultProductName, OEMMsg);
     if (IsInstallKind(u"WEB"))
         title = RemoveFirst(title, u"网络服务器");
     else if (IsInstallKind(u"CLIENT"))

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "database/unPrepareDatabase.h"
 #include "foundation/InstallLog.h"
+#include "foundation/ProductNames.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unProbes.h"
 #include "foundation/unReg_File.h"
@@ -98,7 +99,7 @@ void TfrmClientInstall::FormCreate() {
         return;
     std::u16string title = LangText(u" Tabvero单机版 ", u" Tabvero單機版 ", u" Tabvero Personal ");
     if (!OEMMsg.empty())
-        title = ReplaceFirst(title, u"Tabvero", OEMMsg);
+        title = ReplaceFirst(title, sDefaultProductName, OEMMsg);
     Application.Title = Trim(title) + LangText(u"安装程序", u"安裝程式", u" Setup");
 
     const std::u16string service = FindSqlService();
@@ -258,8 +259,8 @@ void TfrmClientInstall::pcMainChange() {
     std::u16string heading = LangText(caption.Heading[0], caption.Heading[1], caption.Heading[2]);
     std::u16string detail = LangText(caption.Detail[0], caption.Detail[1], caption.Detail[2]);
     if (!OEMMsg.empty()) {
-        heading = StringReplace(heading, u"Tabvero", OEMMsg);
-        detail = StringReplace(detail, u"Tabvero", OEMMsg);
+        heading = StringReplace(heading, sDefaultProductName, OEMMsg);
+        detail = StringReplace(detail, sDefaultProductName, OEMMsg);
     }
     if (sLangFlag != u"A")
         detail = StringReplace(StringReplace(detail, u"数据库", u"资料库"), u"服务器", u"伺服器");

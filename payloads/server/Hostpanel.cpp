@@ -42,8 +42,8 @@ bool StartStoppedService(SC_HANDLE manager, const wchar_t* name) {
 std::wstring ServiceReport(bool start) {
     std::wstring report;
     SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
-    for (const auto service : ProductServices) {
-        const wchar_t* name = WideName(service);
+    for (const auto serviceName : ProductServices) {
+        const wchar_t* name = WideName(serviceName);
         report += name;
         report += L": ";
         SC_HANDLE service = manager ? OpenServiceW(manager, name, SERVICE_QUERY_STATUS) : nullptr;

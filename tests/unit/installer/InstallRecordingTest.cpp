@@ -194,3 +194,17 @@ TEST_F(InstallRecording, TheShortcutStepRecordsEachLinkAndTheGroup) {
     RemoveInstallation(record, Removal());
     EXPECT_FALSE(Temp.Files().DirectoryExists(group));
 }
+
+// Every link is recorded before the first is saved: a step that fails half-way (here at the
+// first desktop link, its folder gone) leaves all it meant to make removable.
+TEST_F(InstallRecording, TheShortcutStepRecordsItsLinksBeforeSavingAny) {
+    UseLanguage(u"C");
+    std::filesystem::remove(Temp.HostPath() / "Desktop");
+    TInstallRun run(*Form);
+    EXPECT_THROW(RunInstallStage(run, u"CreateClientShortcuts"), Exception);
+    EXPECT_EQ(ShellLinks.Links.size(), 1u);
+    const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
+    EXPECT_EQ(record.Of(TRecordKind::Shortcut).size(), 7u);
+    EXPECT_TRUE(
+        record.Contains({TRecordKind::Shortcut, {Temp.Path() + u"Desktop\\Excel Client.lnk"}}));
+}
