@@ -99,15 +99,19 @@ void CopyProgramFolderFilesStep(TRun run) {
 void ClearExcelAgentIcon(TRun) {
     UserRegWriteStr(sProductKey, u"ExcelAgentIcon", u"");
 }
+// What the add-in registration will add and which start-up entries it will point at the
+// workbook, worked out before any of it is written.
+void RecordAddInSettings(TRun run) {
+    run.WillMake(AddInSettingsParts());
+    run.WillMake(CalcpackOpenParts());
+}
 void ClearExcelDisabledItemsStep(TRun) {
     ClearExcelDisabledItems();
 }
 void RegisterCalcpackOpenStep(TRun run) {
-    run.WillMake(CalcpackOpenParts());
     RegisterCalcpackOpen(run.Settings.DestDir);
 }
 void SetSheetlinkAddInKeysStep(TRun run) {
-    run.WillMake(AddInSettingsParts());
     SetSheetlinkAddInKeys(run.Settings.RibbonClientName, false);
 }
 void WriteUninstallEntryStep(TRun run) {
@@ -165,6 +169,7 @@ constexpr TInstallStep InstallSteps[] = {
     {u"InstallPayloads",        u"CopyProgramFolderFiles",  CopyProgramFolderFilesStep},
     {u"InstallPayloads",        u"ClearExcelAgentIcon",     ClearExcelAgentIcon},
     {u"RunDatabaseWorkOrder",   u"RunDatabaseWorkOrder",    RunDatabaseSteps},
+    {u"SpreadsheetAddIns",      u"RecordAddInSettings",     RecordAddInSettings},
     {u"SpreadsheetAddIns",      u"ClearExcelDisabledItems", ClearExcelDisabledItemsStep},
     {u"SpreadsheetAddIns",      u"RegisterCalcpackOpen",    RegisterCalcpackOpenStep},
     {u"SpreadsheetAddIns",      u"SetSheetlinkAddInKeys",   SetSheetlinkAddInKeysStep},

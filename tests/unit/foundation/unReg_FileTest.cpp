@@ -88,6 +88,8 @@ protected:
     std::size_t ValueCount(std::u16string_view key) { return Registry.Names(HKCU, key).size(); }
 };
 
+using TOpenEntries = std::vector<std::pair<std::u16string, std::u16string>>;
+
 } // namespace
 
 TEST_F(ExcelSettings, RegisterCalcpackOpenTakesTheNextOpenName) {
@@ -109,8 +111,11 @@ TEST_F(ExcelSettings, RegisterCalcpackOpenTakesTheNextOpenName) {
         Registry.Set(HKCU, Options16, u"Keep", std::uint32_t{1});
         for (const auto& name : c.Existing)
             Registry.Set(HKCU, Options16, name, u"/R \"C:\\Other\\" + name + u".xla\"");
-        RegisterCalcpackOpen(u"C:\\Velkor\\PC");
         const std::string label = TextToUtf8(c.Written);
+        // What the installation records first is what is then written.
+        EXPECT_EQ(CalcpackOpenEntries(), (TOpenEntries{{std::u16string(Options16), c.Written}}))
+            << label;
+        RegisterCalcpackOpen(u"C:\\Velkor\\PC");
         EXPECT_EQ(Text(Options16, c.Written), Command) << label;
         EXPECT_EQ(ValueCount(Options16), c.Existing.size() + 2) << label;
         for (const auto& name : c.Existing)
@@ -122,6 +127,7 @@ TEST_F(ExcelSettings, RegisterCalcpackOpenRewritesTheEntryThatNamesIt) {
     Registry.Set(HKCU, Options16, u"OPEN", u"other.xla");
     Registry.Set(HKCU, Options16, u"Open3", u"\"D:\\Old\\Calcpack.xla\"");
     Registry.Set(HKCU, Options16, u"OPEN7", u"more.xla");
+    EXPECT_EQ(CalcpackOpenEntries(), (TOpenEntries{{std::u16string(Options16), u"Open3"}}));
     RegisterCalcpackOpen(u"C:\\Velkor\\PC");
     EXPECT_EQ(Text(Options16, u"OPEN3"), Command);
     EXPECT_EQ(ValueCount(Options16), 3u);
@@ -138,6 +144,8 @@ TEST_F(ExcelSettings, RegisterCalcpackOpenServesInstalledVersionsOnly) {
     Registry.Set(HKCU, Options16, u"Other", u"x");
     Registry.Set(HKCU, u"Software\\Microsoft\\Office\\21.0\\Excel\\Options", u"Other", u"x");
     const std::size_t keys = Registry.KeyCount();
+    EXPECT_EQ(CalcpackOpenEntries(),
+              (TOpenEntries{{options11, u"OPEN1"}, {std::u16string(Options16), u"OPEN"}}));
     RegisterCalcpackOpen(u"C:\\Velkor\\PC");
     EXPECT_EQ(Text(options11, u"OPEN1"), Command);
     EXPECT_EQ(Text(Options16, u"OPEN"), Command);

@@ -130,9 +130,9 @@ TEST_F(InstallRecording, OnlyTheAddInSettingsTheInstallationMadeAreRecorded) {
     const TInstallRecord record = ReadInstallRecord(InstallRecordPath(Folder));
     EXPECT_EQ(record.Entries(),
               (std::vector<TRecordEntry>{
-                  {TRecordKind::ExcelOpen, {std::u16string(Options16), u"OPEN1"}},
                   {TRecordKind::AddInValue, {std::u16string(Security), u"EnableDEP"}},
                   {TRecordKind::AddInKey, {std::u16string(AddInKey)}},
+                  {TRecordKind::ExcelOpen, {std::u16string(Options16), u"OPEN1"}},
               }));
     EXPECT_EQ(RegReadStr(HKCU, Options16, u"OPEN1"), u"\"" + Folder + u"\\Calcpack.xla\"");
 
