@@ -6,7 +6,6 @@
 #include "foundation/InstallLog.h"
 #include "foundation/PartFile.h"
 #include "foundation/unLanguage.h"
-#include "foundation/unReg_File.h"
 #include "installer/InstallPipeline.h"
 #include "installer/unClientInstall.h"
 #include "platform/port/FileSystem.h"
