@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/Format.h"
 #include "core/Text.h"
+#include "foundation/ProductParts.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,8 +20,6 @@ std::unique_ptr<IRegistryKey> OpenForWriting(TRegRoot root, std::u16string_view 
                     std::u16string(key) + u"\" is not " + expected);
 }
 
-constexpr int FirstExcelVersion = 10;
-constexpr int LastExcelVersion = 20;
 constexpr std::u16string_view SheetlinkAddInKey =
     u"\\SOFTWARE\\Microsoft\\Office\\Excel\\Addins\\Sheetlink.Office_Addin";
 
@@ -64,12 +63,16 @@ std::u16string CalcpackOpenName(IRegistryKey& options) {
 // key, and none is made for them.
 template <class F> void ForEachExcelOptionsKey(bool forWriting, F f) {
     for (int version = FirstExcelVersion; version <= LastExcelVersion; ++version) {
-        const std::u16string key =
-            Format(u"Software\\Microsoft\\Office\\%d.0\\Excel\\Options", {version});
+        const std::u16string key = ExcelOptionsKey(version);
         if (RegKeyExists(TRegRoot::CurrentUser, key))
             f(key, forWriting ? OpenForWriting(TRegRoot::CurrentUser, key)
                               : Port<IRegistry>().OpenKey(TRegRoot::CurrentUser, key, false));
     }
+}
+
+// The start-up entry that opens the installed add-in workbook, quotes included.
+std::u16string CalcpackOpenCommand(std::u16string_view installFolder) {
+    return u"\"" + std::u16string(installFolder) + u"\\Calcpack.xla\"";
 }
 
 } // namespace
@@ -129,17 +132,25 @@ bool RegKeyExists(TRegRoot root, std::u16string_view key) {
     return Port<IRegistry>().OpenKey(root, RegKeyPath(key), false) != nullptr;
 }
 
-std::vector<std::pair<std::u16string, std::u16string>> CalcpackOpenEntries() {
+std::vector<std::pair<std::u16string, std::u16string>>
+CalcpackOpenEntries(std::u16string_view installFolder) {
+    const std::u16string command = CalcpackOpenCommand(installFolder);
     std::vector<std::pair<std::u16string, std::u16string>> entries;
     ForEachExcelOptionsKey(false, [&](const std::u16string& key, auto options) {
-        entries.emplace_back(key, CalcpackOpenName(*options));
+        const std::u16string written = CalcpackOpenName(*options);
+        entries.emplace_back(key, written);
+        // An earlier entry that opens the very same workbook goes with the installation too.
+        for (const auto& name : options->ValueNames())
+            if (!SameText(name, written) && IsExcelOpenEntry(key, name) &&
+                options->ValueKind(name) == TRegValueKind::String &&
+                options->ReadString(name) == command)
+                entries.emplace_back(key, name);
     });
     return entries;
 }
 
 void RegisterCalcpackOpen(std::u16string_view installFolder) {
-    std::u16string command = u"\"";
-    command.append(installFolder).append(u"\\Calcpack.xla\"");
+    const std::u16string command = CalcpackOpenCommand(installFolder);
     ForEachExcelOptionsKey(true, [&](const std::u16string&, auto options) {
         options->WriteString(UpperCase(CalcpackOpenName(*options)), command);
     });

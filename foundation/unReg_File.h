@@ -34,9 +34,11 @@ bool RegKeyExists(TRegRoot root, std::u16string_view key);
 // an OPEN value that already names Calcpack.xla is rewritten, else the next free OPEN value
 // (after the greatest numbered one) is added.
 void RegisterCalcpackOpen(std::u16string_view installFolder);
-// The OPEN values RegisterCalcpackOpen is about to write: each version's options key and the
-// value's name.
-std::vector<std::pair<std::u16string, std::u16string>> CalcpackOpenEntries();
+// The OPEN values that open the folder's add-in workbook once RegisterCalcpackOpen has run: each
+// version's options key and the name of the value it is about to write, then any other of its
+// entries that opens that workbook already.
+std::vector<std::pair<std::u16string, std::u16string>>
+CalcpackOpenEntries(std::u16string_view installFolder);
 // Empties Excel's list of disabled add-ins of every version 10 to 20 that has one.
 void ClearExcelDisabledItems();
 // Loads the ribbon add-in at start under the display name (unless the names are kept or the

@@ -103,7 +103,7 @@ void ClearExcelAgentIcon(TRun) {
 // workbook, worked out before any of it is written.
 void RecordAddInSettings(TRun run) {
     run.WillMake(AddInSettingsParts());
-    run.WillMake(CalcpackOpenParts());
+    run.WillMake(CalcpackOpenParts(run.Settings.DestDir));
 }
 void ClearExcelDisabledItemsStep(TRun) {
     ClearExcelDisabledItems();

@@ -79,9 +79,9 @@ std::vector<TRecordEntry> AddInSettingsParts() {
     return entries;
 }
 
-std::vector<TRecordEntry> CalcpackOpenParts() {
+std::vector<TRecordEntry> CalcpackOpenParts(std::u16string_view installFolder) {
     std::vector<TRecordEntry> entries;
-    for (const auto& [key, name] : CalcpackOpenEntries())
+    for (const auto& [key, name] : CalcpackOpenEntries(installFolder))
         entries.push_back(Entry(TRecordKind::ExcelOpen, {key, name}));
     return entries;
 }

@@ -21,7 +21,7 @@ std::vector<TRecordEntry> ProductParts(std::u16string_view installFolder);
 // the add-in's key.
 std::vector<TRecordEntry> AddInSettingsParts();
 // The Excel start-up entries the add-in registration is about to point at the workbook.
-std::vector<TRecordEntry> CalcpackOpenParts();
+std::vector<TRecordEntry> CalcpackOpenParts(std::u16string_view installFolder);
 // The link files of the shortcut step, each after the start-menu folder it lies in as the
 // program group when that is a folder of its own.
 std::vector<TRecordEntry> ShortcutParts(const std::vector<std::u16string>& linkFiles);

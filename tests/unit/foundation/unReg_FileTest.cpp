@@ -113,7 +113,8 @@ TEST_F(ExcelSettings, RegisterCalcpackOpenTakesTheNextOpenName) {
             Registry.Set(HKCU, Options16, name, u"/R \"C:\\Other\\" + name + u".xla\"");
         const std::string label = TextToUtf8(c.Written);
         // What the installation records first is what is then written.
-        EXPECT_EQ(CalcpackOpenEntries(), (TOpenEntries{{std::u16string(Options16), c.Written}}))
+        EXPECT_EQ(CalcpackOpenEntries(u"C:\\Velkor\\PC"),
+                  (TOpenEntries{{std::u16string(Options16), c.Written}}))
             << label;
         RegisterCalcpackOpen(u"C:\\Velkor\\PC");
         EXPECT_EQ(Text(Options16, c.Written), Command) << label;
@@ -127,7 +128,8 @@ TEST_F(ExcelSettings, RegisterCalcpackOpenRewritesTheEntryThatNamesIt) {
     Registry.Set(HKCU, Options16, u"OPEN", u"other.xla");
     Registry.Set(HKCU, Options16, u"Open3", u"\"D:\\Old\\Calcpack.xla\"");
     Registry.Set(HKCU, Options16, u"OPEN7", u"more.xla");
-    EXPECT_EQ(CalcpackOpenEntries(), (TOpenEntries{{std::u16string(Options16), u"Open3"}}));
+    EXPECT_EQ(CalcpackOpenEntries(u"C:\\Velkor\\PC"),
+              (TOpenEntries{{std::u16string(Options16), u"Open3"}}));
     RegisterCalcpackOpen(u"C:\\Velkor\\PC");
     EXPECT_EQ(Text(Options16, u"OPEN3"), Command);
     EXPECT_EQ(ValueCount(Options16), 3u);
@@ -138,13 +140,26 @@ TEST_F(ExcelSettings, RegisterCalcpackOpenRewritesTheEntryThatNamesIt) {
     EXPECT_EQ(Text(Options16, u"OPEN1"), Command);
 }
 
+TEST_F(ExcelSettings, AnEntryThatOpensTheWorkbookAlreadyGoesWithTheInstallation) {
+    Registry.Set(HKCU, Options16, u"OPEN", u"other.xla");
+    Registry.Set(HKCU, Options16, u"OPEN2", u"\"D:\\Old\\Calcpack.xla\"");
+    Registry.Set(HKCU, Options16, u"OPEN4", std::u16string(Command));
+    Registry.Set(HKCU, Options16, u"OPEN5", u"\"C:\\Velkor\\Other\\Calcpack.xla\"");
+    EXPECT_EQ(CalcpackOpenEntries(u"C:\\Velkor\\PC"),
+              (TOpenEntries{{std::u16string(Options16), u"OPEN2"},
+                            {std::u16string(Options16), u"OPEN4"}}));
+    RegisterCalcpackOpen(u"C:\\Velkor\\PC");
+    EXPECT_EQ(Text(Options16, u"OPEN2"), Command);
+    EXPECT_EQ(Text(Options16, u"OPEN4"), Command);
+}
+
 TEST_F(ExcelSettings, RegisterCalcpackOpenServesInstalledVersionsOnly) {
     const std::u16string options11 = u"Software\\Microsoft\\Office\\11.0\\Excel\\Options";
     Registry.Set(HKCU, options11, u"OPEN", u"a.xla");
     Registry.Set(HKCU, Options16, u"Other", u"x");
     Registry.Set(HKCU, u"Software\\Microsoft\\Office\\21.0\\Excel\\Options", u"Other", u"x");
     const std::size_t keys = Registry.KeyCount();
-    EXPECT_EQ(CalcpackOpenEntries(),
+    EXPECT_EQ(CalcpackOpenEntries(u"C:\\Velkor\\PC"),
               (TOpenEntries{{options11, u"OPEN1"}, {std::u16string(Options16), u"OPEN"}}));
     RegisterCalcpackOpen(u"C:\\Velkor\\PC");
     EXPECT_EQ(Text(options11, u"OPEN1"), Command);
