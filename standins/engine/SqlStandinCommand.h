@@ -1,6 +1,6 @@
 #pragma once
-// A command on a sandbox connection: colon markers become parameters, the text is translated
-// once when prepared and its SQLite statements are reused for every run.
+// A command on a connection of the stand-in engine: colon markers become parameters, the text is
+// translated once when prepared and its SQLite statements are reused for every run.
 
 #include "standins/engine/SqlStandinConnection.h"
 #include "toolkit/data/DbParamMarkers.h"

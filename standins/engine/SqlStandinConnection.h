@@ -1,6 +1,6 @@
 #pragma once
-// A connection to a sandbox server: the login checked, one current database (an SQLite file)
-// at a time, batches translated from T-SQL and run statement by statement.
+// A connection to a server of the stand-in engine: the login checked, one current database (an
+// SQLite file) at a time, batches translated from T-SQL and run statement by statement.
 
 #include "platform/port/Database.h"
 #include "standins/engine/Sqlite.h"

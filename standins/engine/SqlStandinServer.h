@@ -1,5 +1,5 @@
 #pragma once
-// One server of the sandbox engine: a data folder holding the server's catalogue (its
+// One server of the stand-in engine: a data folder holding the server's catalogue (its
 // databases with their files and state, and its logins) and the default place of database
 // files ("Data"). The catalogue is an SQLite file of its own, out of reach of the SQL that
 // connections run.

@@ -1,5 +1,5 @@
 #pragma once
-// What the sandbox engine is set up with. The data root holds one folder per server (named
+// What the stand-in engine is set up with. The data root holds one folder per server (named
 // after the instance: "MSSQLSERVER" for the default one) and may hold the settings file
 // "sandbox.ini", whose [InitialLogin] section (User=, Password=) names the login that a new
 // server starts with.

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <sqlite3.h>
 
-// DATEDIFF, DATEADD and DATEPART (and YEAR, MONTH, DAY) on the date-times the sandbox stores
-// as text "YYYY-MM-DD HH:MM:SS.fff"; a number stands for days since 1900-01-01, as on the
+// DATEDIFF, DATEADD and DATEPART (and YEAR, MONTH, DAY) on the date-times the stand-in engine
+// stores as text "YYYY-MM-DD HH:MM:SS.fff"; a number stands for days since 1900-01-01, as on the
 // server. Weeks begin on Sunday (SET DATEFIRST 7, the server's default for us_english).
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Turns a T-SQL batch into what the sandbox engine runs: SQLite statements for the data
+// Turns a T-SQL batch into what the stand-in engine runs: SQLite statements for the data
 // and schema statements, and server actions for the database-level ones. A form the engine
 // cannot carry out raises an error that names it.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The column types of SQL Server as the sandbox stores them: each T-SQL type is kept in the
+// The column types of SQL Server as the stand-in engine stores them: each T-SQL type is kept in the
 // SQLite schema under a declared type that names it ("VARCHAR(30)", "NVARCHAR_MAX",
 // "DECIMAL(18,2)"), from which a query's field definitions are read back.
 
@@ -31,6 +31,6 @@ bool IsIntegerType(const TTsqlType& type);
 // server's truncation error (TsqlErrors.cpp); empty for other types.
 std::u16string WidthCheck(const std::u16string& quotedColumn, const TTsqlType& type);
 inline constexpr std::u16string_view WidthCheckName = u"tsql$width";
-// The field definition of a column of that declared type; nothing for a type the sandbox did
+// The field definition of a column of that declared type; nothing for a type the engine did
 // not declare (an expression's column).
 std::optional<TFieldDef> FieldFromDeclaredType(std::u16string_view declared);

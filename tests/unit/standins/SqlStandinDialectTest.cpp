@@ -1,4 +1,4 @@
-// The T-SQL the installer emits, run on the sandbox engine.
+// The T-SQL the installer emits, run on the stand-in engine.
 
 #include "tests/support/SqlStandinFixture.h"
 

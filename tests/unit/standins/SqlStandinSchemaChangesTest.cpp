@@ -1,4 +1,4 @@
-// What the sandbox engine does where SQLite alone would differ from SQL Server: ALTER COLUMN,
+// What the stand-in engine does where SQLite alone would differ from SQL Server: ALTER COLUMN,
 // ALTER and DROP COLUMN beside views, views over missing names, strings longer than their column
 // and the date functions.
 

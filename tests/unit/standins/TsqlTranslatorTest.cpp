@@ -1,4 +1,4 @@
-// How batches split into statements and what the sandbox makes of single statements.
+// How batches split into statements and what the stand-in engine makes of single statements.
 
 #include "standins/engine/TsqlTranslator.h"
 #include "core/Errors.h"
