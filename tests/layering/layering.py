@@ -36,10 +36,12 @@ ALLOWED = {
     "platform/bind/": ("core/", "platform/port/", "platform/bind/", "platform/win32/",
                        "platform/native/", "platform/headless/"),
     # The stand-ins: the engine is portable; the COM servers and programs on it and on the COM+
-    # catalog run on the Win32 adapters' text and file-system conversions.
+    # catalog run on the Win32 adapters' text and file-system conversions and share the payload
+    # COM servers' class objects and registration.
     "standins/engine/": ("core/", "platform/port/", "toolkit/data/", "standins/common/",
                          "standins/engine/"),
-    "standins/": ("core/", "platform/port/", "toolkit/data/", "platform/win32/os/", "standins/"),
+    "standins/": ("core/", "platform/port/", "toolkit/data/", "platform/win32/os/",
+                  "payloads/comserver/", "standins/"),
 }
 # Only the stand-ins, the tests (fuzzing among them) and the benchmarks may include or link the
 # stand-ins: a shipped program that did would reach a stand-in instead of the real server.
