@@ -3,7 +3,7 @@
 // (the content files' tables).
 
 #include "platform/port/FileSystem.h"
-#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
+#include "standins/engine/SqlStandinEngine.h"
 #include "toolkit/data/ClientDataSet.h"
 #include "toolkit/data/DbConnectionString.h"
 

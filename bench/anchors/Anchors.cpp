@@ -14,7 +14,7 @@
 #include "database/unContentImport.h"
 #include "foundation/unLanguage.h"
 #include "foundation/unZipLib.h"
-#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
+#include "standins/engine/SqlStandinEngine.h"
 #include "tests/support/FakeMachine.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/data/DbConnectionString.h"

@@ -1,6 +1,8 @@
 #include "ComServer.h"
 
 #include "AddInExtensibility.h"
+#include "payloads/comserver/ComClassObject.h"
+#include "payloads/comserver/ComRegistration.h"
 
 #include <oleauto.h>
 #include <olectl.h>
@@ -9,29 +11,9 @@
 #include <new>
 #include <string>
 
-extern "C" IMAGE_DOS_HEADER __ImageBase;
-
 namespace {
 
-// Live objects and class objects, and server locks: the library stays loaded while any count.
-LONG gLocks = 0;
-
 constexpr DISPID cPingId = 1;
-
-bool IsGuid(REFGUID guid, const wchar_t* text) {
-    GUID parsed;
-    return SUCCEEDED(IIDFromString(text, &parsed)) && IsEqualGUID(parsed, guid);
-}
-
-// The full path of this library, or nothing.
-std::wstring ModulePath() {
-    wchar_t path[MAX_PATH];
-    const DWORD length =
-        GetModuleFileNameW(reinterpret_cast<HMODULE>(&__ImageBase), path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return {};
-    return std::wstring(path, length);
-}
 
 // The type library embedded in this library, not registered by loading it.
 HRESULT LoadOwnTypeLib(const std::wstring& module, ITypeLib** library) {
@@ -48,11 +30,12 @@ class TComponent final : public IAddInExtensibility {
 public:
     TComponent(const TComponentClass& componentClass, IUnknown* outer)
         : FInner(*this), FOuter(outer ? outer : &FInner), FClass(componentClass) {
-        InterlockedIncrement(&gLocks);
+        // Live objects keep the library loaded, as its class objects and server locks do.
+        LockComServer();
     }
     ~TComponent() {
         Disconnect();
-        InterlockedDecrement(&gLocks);
+        UnlockComServer();
     }
 
     IUnknown* Inner() { return &FInner; }
@@ -80,7 +63,7 @@ public:
         if (FAILED(result))
             return result;
         ITypeLib* library = nullptr;
-        result = LoadOwnTypeLib(ModulePath(), &library);
+        result = LoadOwnTypeLib(ComModulePath(), &library);
         if (FAILED(result))
             return result;
         result = library->GetTypeInfoOfGuid(iid, info);
@@ -181,114 +164,23 @@ private:
     IDispatch* FApplication = nullptr;
 };
 
-class TClassFactory final : public IClassFactory {
-public:
-    explicit TClassFactory(const TComponentClass& componentClass) : FClass(componentClass) {
-        InterlockedIncrement(&gLocks);
-    }
-    ~TClassFactory() { InterlockedDecrement(&gLocks); }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) {
-            *object = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&FReferences); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&FReferences);
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-    // An outer object may only ask for the inner IUnknown, as COM's aggregation rules say.
-    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (outer && !IsEqualIID(riid, IID_IUnknown))
-            return CLASS_E_NOAGGREGATION;
-        auto* component = new (std::nothrow) TComponent(FClass, outer);
-        if (!component)
-            return E_OUTOFMEMORY;
-        IUnknown* inner = component->Inner();
-        const HRESULT result = inner->QueryInterface(riid, object);
-        inner->Release();
-        return result;
-    }
-    HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
-        if (lock)
-            InterlockedIncrement(&gLocks);
-        else
-            InterlockedDecrement(&gLocks);
-        return S_OK;
-    }
-
-private:
-    const TComponentClass& FClass;
-    LONG FReferences = 1;
-};
+// An outer object may only ask for the inner IUnknown, as COM's aggregation rules say.
+HRESULT NewComponent(const TComponentClass& c, IUnknown* outer, REFIID riid, void** object) {
+    if (outer && !IsEqualIID(riid, IID_IUnknown))
+        return CLASS_E_NOAGGREGATION;
+    auto* component = new (std::nothrow) TComponent(c, outer);
+    if (!component)
+        return E_OUTOFMEMORY;
+    IUnknown* inner = component->Inner();
+    const HRESULT result = inner->QueryInterface(riid, object);
+    inner->Release();
+    return result;
+}
 
 std::wstring GuidText(REFGUID guid) {
     wchar_t text[40];
     StringFromGUID2(guid, text, 40);
     return text;
-}
-
-LONG SetKeyValue(const std::wstring& key, const wchar_t* name, const std::wstring& value) {
-    HKEY handle = nullptr;
-    LONG status = RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                                  nullptr, &handle, nullptr);
-    if (status != ERROR_SUCCESS)
-        return status;
-    status = RegSetValueExW(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                            static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(handle);
-    return status;
-}
-
-LONG RegisterClass(const TComponentClass& c, const std::wstring& module,
-                   const std::wstring& libraryId) {
-    const std::wstring clsidKey = std::wstring(L"CLSID\\") + c.CLSID;
-    for (LONG status : {SetKeyValue(clsidKey, nullptr, c.Name),
-                        SetKeyValue(clsidKey + L"\\InprocServer32", nullptr, module),
-                        SetKeyValue(clsidKey + L"\\InprocServer32", L"ThreadingModel", L"Both"),
-                        SetKeyValue(clsidKey + L"\\ProgID", nullptr, c.ProgID),
-                        SetKeyValue(clsidKey + L"\\TypeLib", nullptr, libraryId),
-                        SetKeyValue(c.ProgID, nullptr, c.Name),
-                        SetKeyValue(std::wstring(c.ProgID) + L"\\CLSID", nullptr, c.CLSID)})
-        if (status != ERROR_SUCCESS)
-            return status;
-    return ERROR_SUCCESS;
-}
-
-LONG DeleteTree(const std::wstring& key) {
-    const LONG status = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
-    return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : status;
-}
-
-// The ProgID key is one for the 32-bit and the 64-bit registry views: it goes only while it
-// still names this class, so that the other view's library keeps it.
-LONG DeleteProgID(const TComponentClass& c) {
-    wchar_t clsid[40];
-    DWORD size = sizeof clsid;
-    const LONG status =
-        RegGetValueW(HKEY_CLASSES_ROOT, (std::wstring(c.ProgID) + L"\\CLSID").c_str(), nullptr,
-                     RRF_RT_REG_SZ, nullptr, clsid, &size);
-    if (status == ERROR_FILE_NOT_FOUND || status == ERROR_MORE_DATA)
-        return ERROR_SUCCESS;
-    if (status != ERROR_SUCCESS)
-        return status;
-    CLSID named;
-    if (FAILED(CLSIDFromString(clsid, &named)) || !IsGuid(named, c.CLSID))
-        return ERROR_SUCCESS;
-    return DeleteTree(c.ProgID);
 }
 
 // Runs the action with the library's own type library and its attributes.
@@ -340,46 +232,35 @@ HRESULT UnregisterOwnTypeLib(const std::wstring& module) {
 } // namespace
 
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* object) {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    for (unsigned i = 0; i < cComponentClassCount; ++i) {
-        if (!IsGuid(clsid, cComponentClasses[i].CLSID))
-            continue;
-        auto* factory = new (std::nothrow) TClassFactory(cComponentClasses[i]);
-        if (!factory)
-            return E_OUTOFMEMORY;
-        const HRESULT result = factory->QueryInterface(riid, object);
-        factory->Release();
-        return result;
-    }
-    return CLASS_E_CLASSNOTAVAILABLE;
+    return ComClassObject(cComponentClasses, cComponentClassCount, clsid, riid, object,
+                          NewComponent);
 }
 
 STDAPI DllCanUnloadNow() {
-    return gLocks == 0 ? S_OK : S_FALSE;
+    return ComServerLocked() ? S_FALSE : S_OK;
 }
 
 STDAPI DllRegisterServer() {
-    const std::wstring module = ModulePath();
+    const std::wstring module = ComModulePath();
     std::wstring libraryId;
     if (FAILED(RegisterOwnTypeLib(module, libraryId)))
         return SELFREG_E_TYPELIB;
-    for (unsigned i = 0; i < cComponentClassCount; ++i)
-        if (RegisterClass(cComponentClasses[i], module, libraryId) != ERROR_SUCCESS)
+    for (unsigned i = 0; i < cComponentClassCount; ++i) {
+        const auto& c = cComponentClasses[i];
+        if (RegisterComClass({c.ProgID, c.CLSID, c.Name, L"Both", libraryId}, module) !=
+            ERROR_SUCCESS)
             return SELFREG_E_CLASS;
+    }
     return S_OK;
 }
 
 STDAPI DllUnregisterServer() {
     HRESULT result = S_OK;
-    for (unsigned i = 0; i < cComponentClassCount; ++i) {
-        const auto& c = cComponentClasses[i];
-        if (DeleteTree(std::wstring(L"CLSID\\") + c.CLSID) != ERROR_SUCCESS ||
-            DeleteProgID(c) != ERROR_SUCCESS)
+    for (unsigned i = 0; i < cComponentClassCount; ++i)
+        if (UnregisterComClass(cComponentClasses[i].ProgID, cComponentClasses[i].CLSID) !=
+            ERROR_SUCCESS)
             result = SELFREG_E_CLASS;
-    }
-    if (FAILED(UnregisterOwnTypeLib(ModulePath())))
+    if (FAILED(UnregisterOwnTypeLib(ComModulePath())))
         result = SELFREG_E_TYPELIB;
     return result;
 }

@@ -69,7 +69,7 @@ public:
     virtual bool InTransaction() const = 0;
 };
 
-// The database layer bound for the program: real ADO, or the sandbox engine.
+// The database layer bound for the program: real ADO, or the stand-in engine.
 class IDatabaseProvider {
 public:
     virtual ~IDatabaseProvider() = default;

@@ -5,10 +5,10 @@
 // given; once that object is closed the command fails as ADO does, whatever other connection
 // the caller has opened since.
 
-#include "platform/sandbox/sqlserver/SqlStandinConnection.h"
 #include "standins/ado/AdoErrors.h"
 #include "standins/ado/AdoStandinConnection.h"
 #include "standins/ado/AdoStandinParameters.h"
+#include "standins/engine/SqlStandinConnection.h"
 
 class TAdoStandinCommand : public TAutomationObject {
 public:

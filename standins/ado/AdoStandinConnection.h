@@ -4,9 +4,9 @@
 // ConnectionString, CommandTimeout, ConnectionTimeout, the transactions and the Errors of the
 // last failed call to the provider.
 
-#include "platform/sandbox/sqlserver/SqlStandinConnection.h"
 #include "standins/ado/AdoErrors.h"
 #include "standins/ado/AdoStandinErrors.h"
+#include "standins/engine/SqlStandinConnection.h"
 
 #include <memory>
 

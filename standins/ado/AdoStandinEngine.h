@@ -3,6 +3,6 @@
 // installed data root, the machine's name, and a server that answers only while its service
 // runs. Used from the thread of the objects' apartment.
 
-#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
+#include "standins/engine/SqlStandinEngine.h"
 
 TSqlStandinEngine& AdoStandinEngine();

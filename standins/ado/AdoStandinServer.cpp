@@ -2,13 +2,12 @@
 // registration, which also names the data root of the SQL Server stand-in (a folder beside the
 // library).
 
+#include "payloads/comserver/ComRegistration.h"
 #include "standins/ado/AdoStandinCommand.h"
 #include "standins/ado/AdoStandinConnection.h"
 #include "standins/ado/AdoStandinRecordset.h"
 #include "standins/common/SqlStandinInstall.h"
 #include "standins/common/StandinComServer.h"
-
-#include <olectl.h>
 
 #include <filesystem>
 
@@ -26,31 +25,16 @@ const TStandinClass cClasses[] = {
     {L"ADODB.Recordset", L"{1AF5D95E-45D3-435C-94C0-9E5F64329DA4}",
      L"SQL Server stand-in ADO Recordset", Make<TAdoStandinRecordset>},
 };
-const TStandinClasses cAll{cClasses, sizeof cClasses / sizeof cClasses[0]};
+
+void Install() {
+    const auto root = std::filesystem::path(ComModulePath()).parent_path() / L"SqlServerData";
+    std::filesystem::create_directories(root);
+    SetSqlStandinDataRoot(root);
+}
 
 } // namespace
 
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* object) {
-    return StandinClassObject(cAll, clsid, riid, object);
-}
-
-STDAPI DllCanUnloadNow() {
-    return StandinCanUnloadNow();
-}
-
-STDAPI DllRegisterServer() {
-    try {
-        const auto root =
-            std::filesystem::path(StandinModulePath()).parent_path() / L"SqlServerData";
-        std::filesystem::create_directories(root);
-        SetSqlStandinDataRoot(root);
-    } catch (...) {
-        return SELFREG_E_CLASS;
-    }
-    return RegisterStandinClasses(cAll);
-}
-
-STDAPI DllUnregisterServer() {
-    RemoveSqlStandinDataRoot();
-    return UnregisterStandinClasses(cAll);
-}
+const TStandinServer cStandinServer{{cClasses, sizeof cClasses / sizeof cClasses[0]},
+                                    Install,
+                                    RegisterStandinClasses,
+                                    RemoveSqlStandinDataRoot};

@@ -2,15 +2,15 @@
 
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "payloads/comserver/ComRegistration.h"
 #include "platform/port/Port.h"
-#include "platform/sandbox/complus/ComPlusProperties.h"
-#include "platform/sandbox/complus/ComPlusStandinAdmin.h"
-#include "platform/sandbox/complus/ComPlusStandinSettings.h"
-#include "platform/sandbox/complus/ComponentLibrary.h"
 #include "platform/win32/os/Win32FileSystem.h"
 #include "platform/win32/os/Win32Text.h"
-#include "standins/common/StandinComServer.h"
 #include "standins/complus/ComAdminErrors.h"
+#include "standins/complus/ComPlusProperties.h"
+#include "standins/complus/ComPlusStandinAdmin.h"
+#include "standins/complus/ComPlusStandinSettings.h"
+#include "standins/complus/ComponentLibrary.h"
 
 #include <map>
 #include <memory>
@@ -286,7 +286,7 @@ private:
 } // namespace
 
 std::filesystem::path ComAdminStandinFolder() {
-    return std::filesystem::path(StandinModulePath()).parent_path() / L"ComPlusData";
+    return std::filesystem::path(ComModulePath()).parent_path() / L"ComPlusData";
 }
 
 IDispatch* NewComAdminStandinCatalog() {

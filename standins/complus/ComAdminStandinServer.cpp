@@ -5,38 +5,24 @@
 #include "standins/common/StandinLocations.h"
 #include "standins/complus/ComAdminStandinCatalog.h"
 
-#include <olectl.h>
-
 namespace {
 
 const TStandinClass cClasses[] = {
     {L"COMAdmin.COMAdminCatalog", L"{2C6310F7-A614-4994-B3D7-0B97B0227BB2}",
      L"COM+ catalog stand-in", NewComAdminStandinCatalog},
 };
-const TStandinClasses cAll{cClasses, sizeof cClasses / sizeof cClasses[0]};
+
+void Install() {
+    const auto folder = ComAdminStandinFolder();
+    std::filesystem::create_directories(folder);
+    SetStandinLocation(L"ComPlus", L"CatalogFolder", folder);
+}
+
+void Uninstall() {
+    RemoveStandinLocations(L"ComPlus");
+}
 
 } // namespace
 
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* object) {
-    return StandinClassObject(cAll, clsid, riid, object);
-}
-
-STDAPI DllCanUnloadNow() {
-    return StandinCanUnloadNow();
-}
-
-STDAPI DllRegisterServer() {
-    try {
-        const auto folder = ComAdminStandinFolder();
-        std::filesystem::create_directories(folder);
-        SetStandinLocation(L"ComPlus", L"CatalogFolder", folder);
-    } catch (...) {
-        return SELFREG_E_CLASS;
-    }
-    return RegisterStandinClasses(cAll);
-}
-
-STDAPI DllUnregisterServer() {
-    RemoveStandinLocations(L"ComPlus");
-    return UnregisterStandinClasses(cAll);
-}
+const TStandinServer cStandinServer{
+    {cClasses, sizeof cClasses / sizeof cClasses[0]}, Install, RegisterStandinClasses, Uninstall};

@@ -4,6 +4,7 @@
 // record when they are started, told to quit and released. An installed Excel has the options
 // key of its version, as the real program keeps it for its user.
 
+#include "payloads/comserver/ComRegistration.h"
 #include "standins/common/AutomationObject.h"
 #include "standins/common/StandinComServer.h"
 #include "standins/common/StandinLocations.h"
@@ -17,7 +18,7 @@
 namespace {
 
 std::filesystem::path DataFolder() {
-    return std::filesystem::path(StandinModulePath()).parent_path() / L"SpreadsheetData";
+    return std::filesystem::path(ComModulePath()).parent_path() / L"SpreadsheetData";
 }
 
 std::wstring Setting(const wchar_t* progId, const wchar_t* name) {
@@ -112,32 +113,21 @@ const TStandinClass cClasses[] = {
     {L"Ket.Application", L"{FE2EFE75-E14D-4565-9A6D-8A75FCB1303D}",
      L"Spreadsheet stand-in Ket application", NewKet},
 };
-constexpr unsigned cCount = sizeof cClasses / sizeof cClasses[0];
-const TStandinClasses cAll{cClasses, cCount};
 
-} // namespace
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* object) {
-    return StandinClassObject(cAll, clsid, riid, object);
+void Install() {
+    std::filesystem::create_directories(DataFolder());
+    SetStandinLocation(L"Spreadsheets", L"DataFolder", DataFolder());
+    SetStandinLocation(L"Spreadsheets", L"Library", ComModulePath());
 }
 
-STDAPI DllCanUnloadNow() {
-    return StandinCanUnloadNow();
-}
-
-STDAPI DllRegisterServer() {
-    try {
-        std::filesystem::create_directories(DataFolder());
-        SetStandinLocation(L"Spreadsheets", L"DataFolder", DataFolder());
-        SetStandinLocation(L"Spreadsheets", L"Library", StandinModulePath());
-    } catch (...) {
-        return SELFREG_E_CLASS;
-    }
+// Each program's class is registered while its settings file installs the program, and
+// unregistered otherwise.
+HRESULT RegisterInstalled(TStandinClasses classes) {
     HRESULT result = S_OK;
-    for (unsigned i = 0; i < cCount; ++i) {
-        const TStandinClasses one{&cClasses[i], 1};
-        const HRESULT hr = Installed(cClasses[i].ProgID) ? RegisterStandinClasses(one)
-                                                         : UnregisterStandinClasses(one);
+    for (unsigned i = 0; i < classes.Count; ++i) {
+        const TStandinClasses one{&classes.Classes[i], 1};
+        const HRESULT hr = Installed(classes.Classes[i].ProgID) ? RegisterStandinClasses(one)
+                                                                : UnregisterStandinClasses(one);
         if (FAILED(hr))
             result = hr;
     }
@@ -146,7 +136,11 @@ STDAPI DllRegisterServer() {
     return result;
 }
 
-STDAPI DllUnregisterServer() {
+void Uninstall() {
     RemoveStandinLocations(L"Spreadsheets");
-    return UnregisterStandinClasses(cAll);
 }
+
+} // namespace
+
+const TStandinServer cStandinServer{
+    {cClasses, sizeof cClasses / sizeof cClasses[0]}, Install, RegisterInstalled, Uninstall};

@@ -3,10 +3,10 @@
 // it starts. The stand-in's connections succeed only while it runs; it does nothing else.
 
 #include "platform/port/Port.h"
-#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "platform/win32/os/Win32FileSystem.h"
 #include "platform/win32/os/Win32Text.h"
 #include "standins/common/SqlStandinInstall.h"
+#include "standins/engine/SqlStandinEngine.h"
 
 #include <windows.h>
 

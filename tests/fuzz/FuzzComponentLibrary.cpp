@@ -1,7 +1,7 @@
 // The component libraries the COM+ stand-in reads: DLL images and their type information.
 
 #include "core/Errors.h"
-#include "platform/sandbox/complus/ComponentLibrary.h"
+#include "standins/complus/ComponentLibrary.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

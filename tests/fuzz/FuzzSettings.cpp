@@ -1,9 +1,9 @@
 // The stand-ins' settings files: the engine's sandbox.ini and the catalog's settings.
 
 #include "core/Errors.h"
-#include "platform/sandbox/common/StandinIniFile.h"
-#include "platform/sandbox/complus/ComPlusStandinSettings.h"
-#include "platform/sandbox/sqlserver/SqlStandinSettings.h"
+#include "standins/common/StandinIniFile.h"
+#include "standins/complus/ComPlusStandinSettings.h"
+#include "standins/engine/SqlStandinSettings.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

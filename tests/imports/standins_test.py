@@ -2,11 +2,11 @@
 """Checks that a shipped program carries nothing of the test machine's stand-ins.
 
 Usage: standins_test.py OBJDUMP PROGRAM...   exit 1 when a program imports a stand-in library,
-has a symbol of the stand-ins or of the sandbox adapters (when it has symbols at all), or holds
-their names in its bytes (or when its import table cannot be read).
+has a symbol of the stand-ins (when it has symbols at all), or holds their names in its bytes
+(or when its import table cannot be read).
 
-The stand-ins (standins/) and the sandbox adapters (platform/sandbox) are built beside the
-Windows programs for their tests only; a program that linked any of them would reach a stand-in
+The stand-ins (standins/: the servers, and the engine and catalog under them) are built beside
+the Windows programs for their tests only; a program that linked any of them would reach a stand-in
 SQL Server or COM+ catalog instead of the real one.
 """
 import re
@@ -15,15 +15,14 @@ import sys
 from pathlib import Path
 
 DLL_NAME = re.compile(r"^\s*DLL Name:\s*(\S+)\s*$", re.MULTILINE)
-# The stand-in libraries and the engine the sandbox adapters build on.
+# The stand-in libraries and the engine the SQL Server stand-in builds on.
 FORBIDDEN_LIBRARY = re.compile(r"standin|sqlite", re.IGNORECASE)
-# Names in the stand-ins' and the sandbox adapters' code: their classes, the T-SQL translator of
-# the SQL Server stand-in engine and the SQLite functions under it.
+# Names in the stand-ins' code: their classes, the T-SQL translator of the SQL Server stand-in
+# engine and the SQLite functions under it.
 FORBIDDEN_NAME = re.compile(r"[Ss]tandin|STANDIN|[Ss]qlite|SQLITE|Tsql")
 # Texts of theirs that a program holds even without symbols (their names, their sources' paths in
 # debugging information, SQLite's file header), as ASCII or UTF-16.
-FORBIDDEN_TEXTS = ["Standin", "STANDIN", "standin", "platform/sandbox", "sqlite3_",
-                   "SQLite format"]
+FORBIDDEN_TEXTS = ["Standin", "STANDIN", "standin", "sqlite3_", "SQLite format"]
 
 
 def objdump(tool, option, program):

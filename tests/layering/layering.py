@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Checks that no source file includes across the layers of the tree.
+"""Checks that no source file includes across the layers of the tree, and that no target of a
+build outside the stand-ins' users links a stand-in.
 
-Usage: layering.py ROOT   prints one line per wrong include; exit 1 when there is one.
+Usage: layering.py ROOT           prints one line per wrong include; exit 1 when there is one.
+       layering.py --links FILE   the same for the links of a build, FILE as Links.cmake writes
+                                  it: one line per link, "TARGET FOLDER LINKED LINKED_FOLDER"
 """
 import re
 import sys
@@ -30,13 +33,23 @@ ALLOWED = {
     "platform/headless/": ("core/", "platform/port/", "platform/headless/"),
     "platform/native/": ("core/", "platform/port/", "platform/native/"),
     "platform/win32/": ("core/", "platform/port/", "toolkit/data/", "platform/win32/"),
-    "platform/sandbox/": ("core/", "platform/port/", "toolkit/data/", "platform/sandbox/"),
     "platform/bind/": ("core/", "platform/port/", "platform/bind/", "platform/win32/",
                        "platform/native/", "platform/headless/"),
+    # The stand-ins: the engine is portable; the COM servers and programs on it and on the COM+
+    # catalog run on the Win32 adapters' text and file-system conversions and share the payload
+    # COM servers' class objects and registration.
+    "standins/engine/": ("core/", "platform/port/", "toolkit/data/", "standins/common/",
+                         "standins/engine/"),
+    "standins/": ("core/", "platform/port/", "toolkit/data/", "platform/win32/os/",
+                  "payloads/comserver/", "standins/"),
 }
+# Only the stand-ins, the tests (fuzzing among them) and the benchmarks may include or link the
+# stand-ins: a shipped program that did would reach a stand-in instead of the real server.
+STANDINS = "standins/"
+STANDIN_USERS = ("standins/", "tests/", "bench/")
 # Files of these folders may include the system's platform headers.
-SYSTEM_ALLOWED = ("platform/win32/", "platform/native/", "platform/sandbox/", "platform/bind/",
-                  "core/codepage/")
+SYSTEM_ALLOWED = ("platform/win32/", "platform/native/", "platform/bind/", "core/codepage/",
+                  "standins/")
 
 
 def layer_of(path):
@@ -61,26 +74,55 @@ def violations(root):
         if path.startswith(("build/", ".deps/", ".git/")):
             continue
         layer = layer_of(path)
-        if layer is None:
-            continue
         text = file.read_text(encoding="utf-8", errors="replace")
         for kind, target in INCLUDE.findall(text):
             if kind == "<":
-                if PLATFORM_HEADERS.match(target) and not path.startswith(SYSTEM_ALLOWED):
+                if (layer and PLATFORM_HEADERS.match(target)
+                        and not path.startswith(SYSTEM_ALLOWED)):
                     found.append(f"{path}: includes the system header <{target}>")
                 continue
-            if target.split("/")[0] not in OURS:
-                continue
-            if not target.startswith(ALLOWED[layer]):
+            if target.startswith(STANDINS) and not path.startswith(STANDIN_USERS):
+                found.append(f"{path}: includes the stand-in {target}")
+            elif layer and target.split("/")[0] in OURS and not target.startswith(ALLOWED[layer]):
                 found.append(f"{path}: includes {target} across the layers")
     return found
 
 
+def link_violations(lines):
+    """The targets outside the stand-ins' users that link a stand-in target, directly or through
+    other targets, from the lines of a links file."""
+    folder_of, links = {}, {}
+    for line in lines:
+        if not line.strip():
+            continue
+        target, folder, linked, linked_folder = line.split()
+        folder_of[target], folder_of[linked] = folder, linked_folder
+        links.setdefault(target, set()).add(linked)
+    found = []
+    for target in sorted(links):
+        if folder_of[target].startswith(STANDIN_USERS):
+            continue
+        seen, todo = set(), [target]
+        while todo:
+            for linked in links.get(todo.pop(), ()):
+                if linked not in seen:
+                    seen.add(linked)
+                    todo.append(linked)
+        for linked in sorted(seen):
+            if folder_of[linked].startswith(STANDINS):
+                found.append(f"{target} ({folder_of[target]}) links the stand-in {linked} "
+                             f"({folder_of[linked]})")
+    return found
+
+
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) == 3 and argv[1] == "--links":
+        found = link_violations(Path(argv[2]).read_text(encoding="utf-8").splitlines())
+    elif len(argv) == 2:
+        found = violations(argv[1])
+    else:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    found = violations(argv[1])
     for line in found:
         print(line)
     return 1 if found else 0

@@ -2,7 +2,7 @@
 // A sandbox engine over a temporary data root, with one provisioned server (".") and helpers
 // to connect to it as SQL Server's connection strings do.
 
-#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
+#include "standins/engine/SqlStandinEngine.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/data/DbConnectionString.h"
 

@@ -1,11 +1,11 @@
 #include "core/Errors.h"
 #include "foundation/unLanguage.h"
 #include "integration/unCOMPlusAdmin.h"
-#include "platform/sandbox/complus/ComPlusStandinAdmin.h"
-#include "platform/sandbox/complus/ComPlusStandinSettings.h"
 #include "platform/win32/com/Win32CatalogValues.h"
 #include "platform/win32/com/Win32ComAdmin.h"
 #include "platform/win32/os/Win32Text.h"
+#include "standins/complus/ComPlusStandinAdmin.h"
+#include "standins/complus/ComPlusStandinSettings.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/support/TempFolder.h"
 

@@ -7,10 +7,10 @@
 #include "integration/unCOMPlusAdmin.h"
 #include "platform/headless/ScriptedMessageBoxes.h"
 #include "platform/port/ComPlusCatalog.h"
-#include "platform/sandbox/complus/ComPlusStandinAdmin.h"
-#include "platform/sandbox/complus/ComPlusStandinSettings.h"
 #include "platform/win32/os/Win32Text.h"
 #include "standins/common/StandinLocations.h"
+#include "standins/complus/ComPlusStandinAdmin.h"
+#include "standins/complus/ComPlusStandinSettings.h"
 #include "tests/wine-standins/StandinPrograms.h"
 
 #include <windows.h>

@@ -2,10 +2,10 @@
 
 #include "core/Errors.h"
 #include "core/Text.h"
-#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
 #include "platform/win32/com/AdoDatabase.h"
 #include "platform/win32/os/Win32Text.h"
 #include "standins/common/SqlStandinInstall.h"
+#include "standins/engine/SqlStandinEngine.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The database port's contract on the stand-in engine in-process, as the native tests bind it.
 
 #include "tests/support/DatabaseContract.h"
-#include "platform/sandbox/sqlserver/SqlStandinEngine.h"
+#include "standins/engine/SqlStandinEngine.h"
 #include "tests/support/SqlStandinFixture.h"
 
 namespace {

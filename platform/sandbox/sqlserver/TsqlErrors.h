@@ -1,9 +1,0 @@
-#pragma once
-// SQLite's error texts said as SQL Server says them, for the statement that failed.
-
-#include "platform/sandbox/sqlserver/TsqlTranslator.h"
-
-#include <string>
-#include <string_view>
-
-std::u16string ServerMessage(std::u16string_view sqliteMessage, const TSqliteStep& step);
