@@ -221,7 +221,7 @@ TBytes InstalledPayload(const std::u16string& name) {
     return Contains(name, u"NAVSET") ? stored : UnZipBytes(stored);
 }
 
-std::u16string SharedDriverFolder() {
+std::u16string MachineSharedDriverFolder() {
     return SpecialFolder(CSIDL_COMMON_APPDATA) + u"\\celldrv";
 }
 
@@ -267,7 +267,7 @@ TInstallMachine::TInstallMachine()
     // The shared driver folder starts without the files an install puts there.
     for (const std::u16string& name :
          {std::u16string(DriverLibrary), std::u16string(u"zint.dll")}) {
-        const std::u16string path = SharedDriverFolder() + u"\\" + name;
+        const std::u16string path = MachineSharedDriverFolder() + u"\\" + name;
         FSharedDrivers[path] =
             FileThere(path) ? std::optional<TBytes>(ReadBytes(path)) : std::nullopt;
         DeleteFileW(W(path));
@@ -432,7 +432,7 @@ const std::pair<std::u16string_view, std::u16string_view> ReadContentFiles[] = {
 
 void ExpectPayloads(TInstallMachine& machine, const std::u16string& folder,
                     const TBytes& driverBytes) {
-    const std::u16string shared = SharedDriverFolder();
+    const std::u16string shared = MachineSharedDriverFolder();
     for (const TManifestLine& line : BuiltManifest()) {
         SCOPED_TRACE(TextToUtf8(line.Name));
         std::u16string target = folder + u"\\" + line.Name;

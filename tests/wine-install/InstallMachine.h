@@ -44,7 +44,7 @@ void WriteBytes(const std::u16string& path, const TBytes& bytes);
 bool FileThere(const std::u16string& path);
 
 // The shared driver folder: all users' application data + "\celldrv".
-std::u16string SharedDriverFolder();
+std::u16string MachineSharedDriverFolder();
 
 // A folder of the system's (CSIDL_...) for the test's user.
 std::u16string SpecialFolder(int csidl);

@@ -82,7 +82,7 @@ TEST(WholeInstall, FreshFullInstallThenReinstallKeepingTheDatabase) {
     // A driver library already in the shared folder is never replaced, even an older one; the
     // kept database keeps its rows.
     const TBytes older{'a', 'n', ' ', 'o', 'l', 'd', 'e', 'r', ' ', 'd', 'r', 'i', 'v', 'e', 'r'};
-    WriteBytes(SharedDriverFolder() + u"\\" + std::u16string(DriverLibrary), older);
+    WriteBytes(MachineSharedDriverFolder() + u"\\" + std::u16string(DriverLibrary), older);
     ASSERT_NO_THROW(AddMarkerRow(machine, database));
     // The entry of the workbook is rewritten in place, whatever folder it named before.
     ASSERT_TRUE(SetOpenValue(u"OPEN1", u"\"C:\\Elsewhere\\Calcpack.xla\""));

@@ -231,7 +231,7 @@ TEST(Uninstall, RemovesTheInstallationButNotAnotherAddInNorTheDatabase) {
 
     ExpectLeftFiles(folder, {uninstaller});
     for (const std::u16string& name : {std::u16string(DriverLibrary), std::u16string(u"zint.dll")})
-        EXPECT_FALSE(FileThere(SharedDriverFolder() + u"\\" + name)) << TextToUtf8(name);
+        EXPECT_FALSE(FileThere(MachineSharedDriverFolder() + u"\\" + name)) << TextToUtf8(name);
     ExpectServerPartsGone(folder);
     EXPECT_FALSE(KeyThere(HKEY_LOCAL_MACHINE, UninstallEntry, ProductView))
         << "the entry in the list of programs";
@@ -290,7 +290,7 @@ TEST(Uninstall, RemovesAnInstallationADamagedPayloadStopped) {
     ASSERT_EQ(machine.Run(u"", answers, u"damaged-before-uninstall", damaged), 6u)
         << machine.LogText();
     ASSERT_TRUE(FileThere(folder + u"\\Uninstall.dat")) << "the stopped run left no record";
-    ASSERT_TRUE(FileThere(SharedDriverFolder() + u"\\" + std::u16string(DriverLibrary)));
+    ASSERT_TRUE(FileThere(MachineSharedDriverFolder() + u"\\" + std::u16string(DriverLibrary)));
     ASSERT_FALSE(FileThere(folder + u"\\UnInstall_ZORVATEK.exe")) << "written after the cut";
 
     // The uninstaller the stopped run never wrote, put where it reads the record.
@@ -304,7 +304,7 @@ TEST(Uninstall, RemovesAnInstallationADamagedPayloadStopped) {
     EXPECT_FALSE(FileThere(folder + u"\\Uninstall.dat"));
     EXPECT_EQ(GetFileAttributesW(W(folder + u"\\Icon")), INVALID_FILE_ATTRIBUTES)
         << "the Icon folder";
-    EXPECT_FALSE(FileThere(SharedDriverFolder() + u"\\" + std::u16string(DriverLibrary)));
+    EXPECT_FALSE(FileThere(MachineSharedDriverFolder() + u"\\" + std::u16string(DriverLibrary)));
     ExpectServerPartsGone(folder);
     DeleteFileW(W(uninstaller));
 }
