@@ -7,7 +7,7 @@
 #include "foundation/ProductParts.h"
 #include "foundation/ProgramFolders.h"
 #include "foundation/unReg_File.h"
-#include "integration/ProductRemoval.h"
+#include "uninstaller/ProductRemoval.h"
 #include "platform/port/AccessControl.h"
 #include "platform/port/FileSystem.h"
 #include "tests/support/BuiltPrograms.h"
@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(files.CreateFolder(Temp / u"安装"));
         ASSERT_TRUE(secured ? Port<IAccessControl>().CreateProgramFolder(Folder)
                             : files.CreateFolder(Folder));
-        ASSERT_TRUE(files.CopyFileTo(BuiltProgramPath(u"payloads\\client\\UnInstall_ZORVATEK.exe"),
+        ASSERT_TRUE(files.CopyFileTo(BuiltProgramPath(u"uninstaller\\UnInstall_ZORVATEK.exe"),
                                      Program, false));
         RegWriteStr(HKLM, sUninstallEntryKey, u"DisplayName", u"Tabvero");
         RegWriteStr(HKLM, sUninstallEntryKey, u"InstallLocation", location);

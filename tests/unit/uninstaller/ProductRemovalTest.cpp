@@ -1,6 +1,6 @@
 // The removal of an installation from its record: on the fake machine, with the installation's
 // files, folders and record as real files in a folder of the test.
-#include "integration/ProductRemoval.h"
+#include "uninstaller/ProductRemoval.h"
 
 #include "core/Errors.h"
 #include "core/Text.h"

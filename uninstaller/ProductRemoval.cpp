@@ -1,4 +1,4 @@
-#include "integration/ProductRemoval.h"
+#include "uninstaller/ProductRemoval.h"
 
 #include "core/Errors.h"
 #include "core/Format.h"

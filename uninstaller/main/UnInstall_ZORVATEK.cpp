@@ -6,7 +6,7 @@
 #include "database/unDB.h"
 #include "foundation/InstallLog.h"
 #include "foundation/unReg_File.h"
-#include "integration/ProductRemoval.h"
+#include "uninstaller/ProductRemoval.h"
 #include "platform/bind/PlatformPorts.h"
 #include "platform/port/MessageBoxes.h"
 #include "platform/port/ProgramImage.h"
