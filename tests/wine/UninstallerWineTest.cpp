@@ -7,12 +7,12 @@
 #include "foundation/ProductParts.h"
 #include "foundation/ProgramFolders.h"
 #include "foundation/unReg_File.h"
-#include "uninstaller/ProductRemoval.h"
 #include "platform/port/AccessControl.h"
 #include "platform/port/FileSystem.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
 #include "tests/wine/RunningProgram.h"
+#include "uninstaller/UninstallExit.h"
 
 #include <shlobj.h>
 

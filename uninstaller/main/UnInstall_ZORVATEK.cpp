@@ -6,10 +6,10 @@
 #include "database/unDB.h"
 #include "foundation/InstallLog.h"
 #include "foundation/unReg_File.h"
-#include "uninstaller/ProductRemoval.h"
 #include "platform/bind/PlatformPorts.h"
 #include "platform/port/MessageBoxes.h"
 #include "platform/port/ProgramImage.h"
+#include "uninstaller/UninstallRun.h"
 
 #include <memory>
 #include <optional>
