@@ -9,19 +9,7 @@ TUninstallSwitches ParseUninstallSwitches(const std::vector<std::u16string>& par
     switches.bSilent = read.Has(u"/SILENT");
     switches.bDropDatabase = read.Has(u"/DROPDATABASE");
     switches.LogFile = read.Value(u"/LOG");
-    switch (read.Problem) {
-    case TSwitchProblem::None:
-        break;
-    case TSwitchProblem::Unknown:
-        switches.Error =
-            u"Unknown switch " + read.Subject + u" (known: /SILENT, /LOG=file, /DROPDATABASE)";
-        break;
-    case TSwitchProblem::Repeated:
-        switches.Error = u"The switch " + read.Subject + u" is given twice";
-        break;
-    case TSwitchProblem::NoValue:
-        switches.Error = u"The switch " + read.Subject + u"= needs a file name";
-        break;
-    }
+    switches.Error = SwitchProblemText(read, {u" (known: /SILENT, /LOG=file, /DROPDATABASE)",
+                                              u"The switch %s= needs a file name"});
     return switches;
 }
