@@ -33,7 +33,7 @@ std::u16string Describe(const TRecordEntry& entry) {
 // How a step shows in the log.
 enum class TStepLine {
     Named,     // "STEP <name>" as it starts
-    EachThing, // "STEP <name> <thing>" for each thing it acts on, none without one
+    EachThing, // "STEP <name> <thing>" for each thing it acts on (there may be none)
     Unnamed,   // only the lines of what it removes
 };
 
@@ -130,8 +130,8 @@ private:
 
 // The removal in its order: the services and the console stop before their files go, the COM
 // servers are unregistered while their files are still there, the shortcuts and files go
-// before the folders that hold them, and the entry in the list of programs last, once nothing
-// is left.
+// before the folders that hold them, the record goes with the product key values once nothing
+// failed, and the entry in the list of programs last, once nothing is left.
 const TRemoval::TStep TRemoval::Steps[] = {
     {u"Services and console", &TRemoval::RemoveServerParts},
     {u"COM+ application", &TRemoval::RemoveComPlus, TStepLine::EachThing},

@@ -1,6 +1,6 @@
 #pragma once
 // The removal of an installation from what its install record says it made, step by step in
-// the order of RemovalSteps (ProductRemoval.cpp): the server services and console, the COM+
+// the order of its table of steps (TRemoval::Steps): the server services and console, the COM+
 // application, the database on request, the COM servers, the add-in settings it made (and
 // only those), the shortcuts, the files, the product key values, the folders it created once
 // they are empty, and the product's entry in the list of programs. Every action is tried on
