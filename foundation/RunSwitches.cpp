@@ -1,5 +1,6 @@
 #include "foundation/RunSwitches.h"
 
+#include "core/Format.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -35,4 +36,18 @@ TRunSwitches ParseRunSwitches(const std::vector<std::u16string>& params,
                                    valued ? param.substr(equals + 1) : std::u16string());
     }
     return switches;
+}
+
+std::u16string SwitchProblemText(const TRunSwitches& read, const TSwitchWords& words) {
+    switch (read.Problem) {
+    case TSwitchProblem::None:
+        break;
+    case TSwitchProblem::Unknown:
+        return u"Unknown switch " + read.Subject + std::u16string(words.AfterUnknown);
+    case TSwitchProblem::Repeated:
+        return u"The switch " + read.Subject + u" is given twice";
+    case TSwitchProblem::NoValue:
+        return Format(words.NoValue, {read.Subject});
+    }
+    return {};
 }

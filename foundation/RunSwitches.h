@@ -1,8 +1,8 @@
 #pragma once
 // The switches of a program's command line that the installer and the uninstaller read alike:
 // "/NAME" or "/NAME=value", the name's letter case ignored, each given once, a value (a file
-// name) never empty. Each program names the switches it takes and says what is wrong in its own
-// words.
+// name) never empty. Each program names the switches it takes and says what is wrong with
+// words of its own where they differ.
 
 #include <map>
 #include <optional>
@@ -40,3 +40,16 @@ struct TRunSwitches {
 // Reads every parameter as a switch of the known ones.
 TRunSwitches ParseRunSwitches(const std::vector<std::u16string>& params,
                               std::span<const TSwitchDef> known);
+
+// The words a program adds to what is wrong with its switches.
+struct TSwitchWords {
+    // After "Unknown switch " and the parameter (the switches it knows, say); may be empty.
+    std::u16string_view AfterUnknown;
+    // The whole text for a switch without its value, the switch's name standing for "%s" (or
+    // "%0:s" where it is named twice).
+    std::u16string_view NoValue;
+};
+
+// What is wrong with the switches read, in those words: "Unknown switch /X" and what follows,
+// "The switch /X is given twice", or the text for a missing value; empty when nothing is.
+std::u16string SwitchProblemText(const TRunSwitches& read, const TSwitchWords& words);

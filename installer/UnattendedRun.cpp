@@ -138,20 +138,7 @@ TUnattendedSwitches ParseUnattendedSwitches(const std::vector<std::u16string>& p
     switches.bSilent = read.Has(u"/SILENT");
     switches.AnswersFile = read.Value(u"/ANSWERS");
     switches.LogFile = read.Value(u"/LOG");
-    switch (read.Problem) {
-    case TSwitchProblem::None:
-        break;
-    case TSwitchProblem::Unknown:
-        switches.Error = u"Unknown switch " + read.Subject;
-        break;
-    case TSwitchProblem::Repeated:
-        switches.Error = u"The switch " + read.Subject + u" is given twice";
-        break;
-    case TSwitchProblem::NoValue:
-        switches.Error =
-            u"The switch " + read.Subject + u" needs a file: " + read.Subject + u"=file";
-        break;
-    }
+    switches.Error = SwitchProblemText(read, {u"", u"The switch %0:s needs a file: %0:s=file"});
     // The log is written before the answers are read: it would take their place.
     if (switches.Error.empty() && switches.AnswersFile && switches.LogFile &&
         SameText(*switches.AnswersFile, *switches.LogFile))

@@ -3,26 +3,10 @@
 #include "foundation/ProgramWindow.h"
 #include "launcher/unSetupMain.h"
 #include "platform/bind/PlatformPorts.h"
-#include "platform/port/ProfileFiles.h"
 #include "platform/port/ProgramImage.h"
-
-namespace {
-
-class TLanmorePorts : public TBoundPorts {
-    std::unique_ptr<TBoundPorts> Windows = BindWindowsPorts();
-    std::unique_ptr<IProfileFiles> Profiles = MakePlatformProfileFiles();
-    TPortBinding<IProfileFiles> ProfilesBinding{*Profiles};
-};
-
-std::u16string ProgramFolder() {
-    const std::u16string path = RunningProgramPath();
-    return path.substr(0, path.find_last_of(u'\\') + 1);
-}
-
-} // namespace
 
 int wmain(int, wchar_t**) {
     LoadLibrariesFromSystemFolderOnly();
-    return RunProgramWindow([] { return std::make_unique<TLanmorePorts>(); },
-                            [] { return CreateForm<TfrmSetupMain>(ProgramFolder()); });
+    return RunProgramWindow([] { return BindProgramPorts({.bProfileFiles = true}); },
+                            [] { return CreateForm<TfrmSetupMain>(RunningProgramFolder()); });
 }

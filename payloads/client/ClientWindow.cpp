@@ -9,11 +9,9 @@
 std::u16string BrandedName(std::u16string_view field, std::u16string_view fallback) {
     const auto files = MakePlatformFileSystem();
     TPortBinding<IFileSystem> binding(*files);
-    const std::u16string program = RunningProgramPath();
-    const std::u16string folder = program.substr(0, program.find_last_of(u'\\') + 1);
     try {
         const std::u16string name =
-            TBrandingFile(folder + std::u16string(sBrandingFileName)).Text(field);
+            TBrandingFile(RunningProgramFolder() + std::u16string(sBrandingFileName)).Text(field);
         if (!name.empty())
             return name;
     } catch (const Exception&) {

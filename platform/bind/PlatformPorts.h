@@ -16,6 +16,19 @@ std::unique_ptr<TBoundPorts> BindWindowsPorts();
 // the COM+ catalog and the spreadsheet programs as COM objects, also on a thread without a window.
 std::unique_ptr<TBoundPorts> EnterComApartment();
 
+// What a shipped program binds besides the Windows adapters.
+struct TProgramPorts {
+    // The thread in COM before the adapters are made (EnterComApartment): for a program that
+    // uses the database, the COM+ catalog or the spreadsheet programs without a window whose
+    // start would put it into COM.
+    bool bComApartment = false;
+    // The profile functions (settings files), after the adapters.
+    bool bProfileFiles = false;
+};
+
+// The ports of a shipped program's run, bound for as long as the result lives.
+std::unique_ptr<TBoundPorts> BindProgramPorts(const TProgramPorts& ports);
+
 // The renderer of unattended runs, bound over the Windows one: the same forms without a window.
 std::unique_ptr<TBoundPorts> BindHeadlessScreen();
 

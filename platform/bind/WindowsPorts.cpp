@@ -2,6 +2,7 @@
 #include "platform/bind/PlatformPorts.h"
 
 #include "platform/port/Port.h"
+#include "platform/port/ProfileFiles.h"
 #include "platform/win32/com/AdoDatabase.h"
 #include "platform/win32/com/Win32Automation.h"
 #include "platform/win32/com/Win32ComAdmin.h"
@@ -18,6 +19,8 @@
 #include "platform/win32/os/Win32ServiceControl.h"
 #include "platform/win32/os/Win32Shell.h"
 #include "platform/win32/os/Win32SystemLibraries.h"
+
+#include <optional>
 
 namespace {
 
@@ -57,7 +60,30 @@ class TComApartmentHeld : public TBoundPorts {
     TComApartment Apartment;
 };
 
+// Made in this order and undone in the reverse one: the adapters go before the thread leaves
+// COM.
+class TProgramPortsHeld : public TBoundPorts {
+public:
+    explicit TProgramPortsHeld(const TProgramPorts& ports)
+        : Apartment(ports.bComApartment ? EnterComApartment() : nullptr),
+          Windows(BindWindowsPorts()),
+          Profiles(ports.bProfileFiles ? MakePlatformProfileFiles() : nullptr) {
+        if (Profiles)
+            ProfilesBinding.emplace(*Profiles);
+    }
+
+private:
+    std::unique_ptr<TBoundPorts> Apartment;
+    std::unique_ptr<TBoundPorts> Windows;
+    std::unique_ptr<IProfileFiles> Profiles;
+    std::optional<TPortBinding<IProfileFiles>> ProfilesBinding;
+};
+
 } // namespace
+
+std::unique_ptr<TBoundPorts> BindProgramPorts(const TProgramPorts& ports) {
+    return std::make_unique<TProgramPortsHeld>(ports);
+}
 
 std::unique_ptr<TBoundPorts> BindWindowsPorts() {
     return std::make_unique<TWindowsPorts>();

@@ -5,3 +5,5 @@
 
 // The full path of the running program's executable (Windows builds).
 std::u16string RunningProgramPath();
+// Its folder, with a trailing backslash.
+std::u16string RunningProgramFolder();

@@ -29,6 +29,8 @@ ALLOWED = {
                    "database/", "integration/", "installer/"),
     "launcher/": ("core/", "platform/port/", "platform/bind/", "toolkit/", "foundation/",
                   "integration/", "launcher/"),
+    "uninstaller/": ("core/", "platform/port/", "platform/bind/", "toolkit/", "foundation/",
+                     "database/", "integration/", "uninstaller/"),
     # Adapters implement ports; the data toolkit's connection texts serve the database ones.
     "platform/headless/": ("core/", "platform/port/", "platform/headless/"),
     "platform/native/": ("core/", "platform/port/", "platform/native/"),
@@ -61,7 +63,7 @@ def layer_of(path):
 
 # The top folders of the tree: an include that starts with one of them is one of ours.
 OURS = {"core", "platform", "toolkit", "foundation", "database", "integration", "installer",
-        "launcher", "payloads", "standins", "tools", "tests", "bench"}
+        "launcher", "uninstaller", "payloads", "standins", "tools", "tests", "bench"}
 
 
 def violations(root):

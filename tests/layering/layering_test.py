@@ -11,7 +11,7 @@ import layering  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 LAYERS = ("core", "platform", "toolkit", "foundation", "database", "integration", "installer",
-          "launcher", "standins")
+          "launcher", "uninstaller", "standins")
 
 
 class Layering(unittest.TestCase):
@@ -43,6 +43,11 @@ class Layering(unittest.TestCase):
             ("integration/Planted.h", '#include "database/unDB.h"'),
             ("installer/Planted.h", '#include "launcher/Planted.h"'),
             ("launcher/Planted.h", '#include "installer/Planted.h"'),
+            ("uninstaller/Planted.h", '#include "installer/Planted.h"'),
+            ("installer/Planted.h", '#include "uninstaller/Planted.h"'),
+            ("launcher/Planted.h", '#include "uninstaller/Planted.h"'),
+            ("integration/Planted.h", '#include "uninstaller/Planted.h"'),
+            ("foundation/Planted.h", '#include "uninstaller/Planted.h"'),
             ("platform/win32/os/Planted.h", '#include "standins/complus/ComponentLibrary.h"'),
             ("payloads/comserver/Planted.cpp", '#include "standins/common/StandinComServer.h"'),
             ("tools/Planted.cpp", '#include "standins/engine/SqlStandinEngine.h"'),

@@ -7,12 +7,12 @@
 #include "foundation/ProductParts.h"
 #include "foundation/ProgramFolders.h"
 #include "foundation/unReg_File.h"
-#include "integration/ProductRemoval.h"
 #include "platform/port/AccessControl.h"
 #include "platform/port/FileSystem.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
 #include "tests/wine/RunningProgram.h"
+#include "uninstaller/UninstallExit.h"
 
 #include <shlobj.h>
 
@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(files.CreateFolder(Temp / u"安装"));
         ASSERT_TRUE(secured ? Port<IAccessControl>().CreateProgramFolder(Folder)
                             : files.CreateFolder(Folder));
-        ASSERT_TRUE(files.CopyFileTo(BuiltProgramPath(u"payloads\\client\\UnInstall_ZORVATEK.exe"),
+        ASSERT_TRUE(files.CopyFileTo(BuiltProgramPath(u"uninstaller\\UnInstall_ZORVATEK.exe"),
                                      Program, false));
         RegWriteStr(HKLM, sUninstallEntryKey, u"DisplayName", u"Tabvero");
         RegWriteStr(HKLM, sUninstallEntryKey, u"InstallLocation", location);

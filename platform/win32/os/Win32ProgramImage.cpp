@@ -20,3 +20,8 @@ std::u16string RunningProgramPath() {
     }
     throw Exception(u"The running program's path is too long");
 }
+
+std::u16string RunningProgramFolder() {
+    const std::u16string path = RunningProgramPath();
+    return path.substr(0, path.find_last_of(u'\\') + 1);
+}

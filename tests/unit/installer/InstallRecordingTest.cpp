@@ -6,7 +6,7 @@
 #include "foundation/unReg_File.h"
 #include "foundation/unZipLib.h"
 #include "installer/InstallPipeline.h"
-#include "integration/ProductRemoval.h"
+#include "uninstaller/ProductRemoval.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "tests/support/PayloadManifest.h"
 #include "tests/support/WizardFixture.h"

@@ -37,7 +37,7 @@ const std::u16string OtherAddIn = u"Otherbook.Addin";
 const std::u16string OtherOpenCommand = u"\"C:\\Otherbook\\Otherbook.xla\"";
 const std::u16string UninstallEntry =
     u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZORVATEK";
-const std::u16string BuiltUninstaller = u"payloads\\client\\UnInstall_ZORVATEK.exe";
+const std::u16string BuiltUninstaller = u"uninstaller\\UnInstall_ZORVATEK.exe";
 
 bool KeyThere(HKEY root, const std::u16string& key, REGSAM view = 0) {
     HKEY opened = nullptr;

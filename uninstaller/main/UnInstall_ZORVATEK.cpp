@@ -3,24 +3,19 @@
 // /DROPDATABASE, and the database dropped through the installer's database module when the
 // person asks for it.
 #include "core/Errors.h"
+#include "core/Text.h"
 #include "database/unDB.h"
 #include "foundation/InstallLog.h"
 #include "foundation/unReg_File.h"
-#include "integration/ProductRemoval.h"
 #include "platform/bind/PlatformPorts.h"
 #include "platform/port/MessageBoxes.h"
 #include "platform/port/ProgramImage.h"
+#include "uninstaller/UninstallRun.h"
 
 #include <memory>
 #include <optional>
 
 namespace {
-
-class TUninstallerPorts : public TBoundPorts {
-    // The database and the COM+ catalog are COM objects used on this thread.
-    std::unique_ptr<TBoundPorts> Apartment = EnterComApartment();
-    std::unique_ptr<TBoundPorts> Windows = BindWindowsPorts();
-};
 
 // The database as the installation recorded it, with the login it saved.
 void DropDatabase(const std::u16string& server, const std::u16string& name) {
@@ -36,7 +31,8 @@ void DropDatabase(const std::u16string& server, const std::u16string& name) {
 
 int wmain(int argc, wchar_t** argv) {
     LoadLibrariesFromSystemFolderOnly();
-    const TUninstallerPorts ports;
+    // The database and the COM+ catalog are COM objects used on this thread.
+    const auto ports = BindProgramPorts({.bComApartment = true});
     std::vector<std::u16string> params;
     for (int i = 1; i < argc; ++i)
         params.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
@@ -56,7 +52,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     TRemovalOptions options;
     options.OwnProgram = RunningProgramPath();
-    options.InstallFolder = options.OwnProgram.substr(0, options.OwnProgram.find_last_of(u'\\'));
+    options.InstallFolder = ExcludeTrailingPathDelimiter(RunningProgramFolder());
     options.DropDatabase = DropDatabase;
     options.Log = RunLog;
     try {
