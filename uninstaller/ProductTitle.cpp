@@ -14,7 +14,7 @@ std::u16string BrandedProductName(const std::u16string& folder) {
     } catch (const Exception&) {
         // Without a readable branding file the product goes by its own name.
     }
-    return u"Tabvero";
+    return std::u16string(sDefaultProductName);
 }
 
 std::u16string ProductName(const TInstallRecord& record, const std::u16string& folder) {

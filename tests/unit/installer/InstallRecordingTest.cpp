@@ -6,10 +6,11 @@
 #include "foundation/unReg_File.h"
 #include "foundation/unZipLib.h"
 #include "installer/InstallPipeline.h"
-#include "uninstaller/ProductRemoval.h"
 #include "integration/unCOMPlusAdmin.h"
 #include "tests/support/PayloadManifest.h"
+#include "tests/support/SpreadsheetKeys.h"
 #include "tests/support/WizardFixture.h"
+#include "uninstaller/ProductRemoval.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ TBytes Bytes(std::string_view text) {
 
 constexpr auto HKCU = TRegRoot::CurrentUser;
 constexpr auto HKLM = TRegRoot::LocalMachine;
-constexpr std::u16string_view Options16 = u"Software\\Microsoft\\Office\\16.0\\Excel\\Options";
-constexpr std::u16string_view Security = u"Software\\Microsoft\\Office\\14.0\\Excel\\Security";
-constexpr std::u16string_view Validation =
-    u"SOFTWARE\\Microsoft\\Office\\14.0\\Excel\\Security\\FileValidation";
-constexpr std::u16string_view AddInKey =
-    u"SOFTWARE\\Microsoft\\Office\\Excel\\Addins\\Sheetlink.Office_Addin";
 
 class InstallRecording : public TWizardTest {
 protected:
