@@ -15,8 +15,8 @@
 #include "standins/engine/SqlStandinEngine.h"
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
 #include "tests/support/BuiltPrograms.h"
-#include "tests/wine-standins/StandinPrograms.h"
-#include "tests/wine/RunningProgram.h"
+#include "tests/support/wine/RunningProgram.h"
+#include "tests/support/wine/StandinPrograms.h"
 #include "toolkit/data/DbConnectionString.h"
 #include "tools/installreport/SystemLookups.h"
 

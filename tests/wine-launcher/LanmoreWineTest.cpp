@@ -15,9 +15,9 @@
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
-#include "tests/wine-standins/StandinPrograms.h"
-#include "tests/wine/RunningProgram.h"
-#include "tests/wine/ScreenCapture.h"
+#include "tests/support/wine/RunningProgram.h"
+#include "tests/support/wine/ScreenCapture.h"
+#include "tests/support/wine/StandinPrograms.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 #include "foundation/unBranding.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/TempFolder.h"
-#include "tests/wine/RunningProgram.h"
+#include "tests/support/wine/RunningProgram.h"
 
 #include <windows.h>
 

@@ -11,7 +11,7 @@
 #include "standins/common/StandinLocations.h"
 #include "standins/complus/ComPlusStandinAdmin.h"
 #include "standins/complus/ComPlusStandinSettings.h"
-#include "tests/wine-standins/StandinPrograms.h"
+#include "tests/support/wine/StandinPrograms.h"
 
 #include <windows.h>
 

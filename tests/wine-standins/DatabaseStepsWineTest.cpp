@@ -13,7 +13,7 @@
 #include "foundation/unStoredPassword.h"
 #include "platform/headless/ScriptedMessageBoxes.h"
 #include "tests/support/BuiltPrograms.h"
-#include "tests/wine-standins/StandinPrograms.h"
+#include "tests/support/wine/StandinPrograms.h"
 #include "tests/wine-standins/StandinTarget.h"
 #include "toolkit/forms/ExtCtrls.h"
 #include "toolkit/forms/Forms.h"

@@ -8,7 +8,7 @@
 #include "platform/win32/os/Win32Text.h"
 #include "standins/common/StandinLocations.h"
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
-#include "tests/wine-standins/StandinPrograms.h"
+#include "tests/support/wine/StandinPrograms.h"
 
 #include <windows.h>
 

@@ -11,7 +11,7 @@
 #include "platform/win32/gui/Win32Renderer.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/fakes/FakeRegistry.h"
-#include "tests/wine/ScreenCapture.h"
+#include "tests/support/wine/ScreenCapture.h"
 #include "toolkit/forms/ComCtrls.h"
 #include "toolkit/forms/ExtCtrls.h"
 

@@ -4,7 +4,7 @@
 // is driven in WizardPagesWineTest.cpp).
 #include "core/Text.h"
 #include "tests/support/BuiltPrograms.h"
-#include "tests/wine/RunningProgram.h"
+#include "tests/support/wine/RunningProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "platform/port/FileSystem.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
-#include "tests/wine/RunningProgram.h"
+#include "tests/support/wine/RunningProgram.h"
 #include "uninstaller/UninstallExit.h"
 
 #include <shlobj.h>

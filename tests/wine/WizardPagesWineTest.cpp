@@ -17,9 +17,9 @@
 #include "standins/engine/SqlStandinEngine.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
-#include "tests/wine/PendingDeletions.h"
-#include "tests/wine/RunningProgram.h"
-#include "tests/wine/ScreenCapture.h"
+#include "tests/support/wine/PendingDeletions.h"
+#include "tests/support/wine/RunningProgram.h"
+#include "tests/support/wine/ScreenCapture.h"
 #include "toolkit/data/DbConnectionString.h"
 
 #include <gtest/gtest.h>

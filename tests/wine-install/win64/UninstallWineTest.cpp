@@ -11,10 +11,10 @@
 #include "platform/port/Database.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/BuiltPrograms.h"
+#include "tests/support/wine/PendingDeletions.h"
+#include "tests/support/wine/RunningProgram.h"
 #include "tests/wine-install/InstallMachine.h"
 #include "tests/wine-install/win64/DamagedPayload.h"
-#include "tests/wine/PendingDeletions.h"
-#include "tests/wine/RunningProgram.h"
 #include "toolkit/data/DbConnectionString.h"
 #include "tools/installreport/SystemLookups.h"
 

@@ -1,4 +1,4 @@
-#include "tests/wine/PendingDeletions.h"
+#include "tests/support/wine/PendingDeletions.h"
 
 #include "core/Text.h"
 #include "platform/win32/os/Win32Text.h"

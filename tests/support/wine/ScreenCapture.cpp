@@ -1,4 +1,4 @@
-#include "tests/wine/ScreenCapture.h"
+#include "tests/support/wine/ScreenCapture.h"
 
 #include "core/Errors.h"
 #include "platform/win32/gui/Win32Graphics.h"

@@ -1,4 +1,4 @@
-#include "tests/wine-standins/StandinPrograms.h"
+#include "tests/support/wine/StandinPrograms.h"
 
 #include "core/Errors.h"
 #include "core/Text.h"

@@ -1,4 +1,4 @@
-#include "tests/wine/RunningProgram.h"
+#include "tests/support/wine/RunningProgram.h"
 
 #include "core/Errors.h"
 
