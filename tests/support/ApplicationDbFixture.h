@@ -44,15 +44,6 @@ protected:
     }
 
     void Run(std::u16string_view sql) { Exec(*Db, sql); }
-    // On a connection of its own, which sees what the steps' connections changed.
-    TDataPacket Rows(std::u16string_view sql) { return Connect(u"ZORVATEKDB")->Query(sql).Packet; }
-    // The first column of every row, as text, joined by ",".
-    std::u16string Column(std::u16string_view sql) {
-        std::u16string text;
-        for (const auto& row : Rows(sql).Rows)
-            text += (text.empty() ? u"" : u",") + ValueToText(row.at(0));
-        return text;
-    }
     std::u16string FieldNames(std::u16string_view sql) {
         std::u16string text;
         for (const auto& field : Rows(sql).Fields)

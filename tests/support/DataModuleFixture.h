@@ -5,6 +5,7 @@
 
 #include "foundation/unLanguage.h"
 #include "tests/support/FakeMachine.h"
+#include "tests/support/QueryText.h"
 #include "tests/support/SqlStandinFixture.h"
 #include "toolkit/forms/Forms.h"
 
@@ -31,4 +32,8 @@ protected:
     bool DatabaseExists(std::u16string_view name) {
         return ErrorOf([&] { Connect(name); }) == u"(no error)";
     }
+    // On a connection of its own to the application database, which sees what the steps'
+    // connections changed (columns they added too).
+    TDataPacket Rows(std::u16string_view sql) { return Connect(u"ZORVATEKDB")->Query(sql).Packet; }
+    std::u16string Column(std::u16string_view sql) { return FirstColumnText(Rows(sql)); }
 };

@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/Text.h"
 #include "platform/port/Database.h"
+#include "tests/support/ErrorOf.h"
 #include "toolkit/data/DbConnectionString.h"
 
 #include <gtest/gtest.h>
@@ -59,14 +60,6 @@ protected:
         command->SetCommandText(sql);
         return command->Execute();
     }
-    template <class F> static std::u16string ErrorOf(F&& action) {
-        try {
-            action();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return u"(no error)";
-    }
     static std::vector<std::u16string> Texts(IDbConnection& connection, std::u16string_view sql) {
         std::vector<std::u16string> texts;
         for (const auto& row : connection.Query(sql).Packet.Rows)
@@ -86,11 +79,12 @@ TYPED_TEST_P(DatabaseContract, ConnectsAndRefusesAWrongLogin) {
     connection->Close(); // closing a closed connection does nothing
 
     auto refused = this->Target.Provider().NewConnection();
-    EXPECT_EQ(this->ErrorOf([&] { refused->Open(this->ConnectionString({}, {}, u"wrong")); }),
+    EXPECT_EQ(ErrorOf([&] { refused->Open(this->ConnectionString({}, {}, u"wrong")); }),
               u"Login failed for user '" + this->Target.User() + u"'.");
     EXPECT_FALSE(refused->Connected());
-    EXPECT_NE(this->ErrorOf([&] { refused->Open(this->ConnectionString({}, u"NOHOST\\NONE")); })
-                  .find(u"SQL Server does not exist or access denied."),
+    EXPECT_NE(ErrorOf([&] {
+                  refused->Open(this->ConnectionString({}, u"NOHOST\\NONE"));
+              }).find(u"SQL Server does not exist or access denied."),
               std::u16string::npos);
 }
 
@@ -99,7 +93,7 @@ TYPED_TEST_P(DatabaseContract, AStoppedServerRefusesConnectionsUntilItRunsAgain)
     this->Target.SetSecondServerRunning(true);
     EXPECT_NO_THROW(this->Connect({}, server));
     this->Target.SetSecondServerRunning(false);
-    EXPECT_EQ(this->ErrorOf([&] { this->Connect({}, server); }),
+    EXPECT_EQ(ErrorOf([&] { this->Connect({}, server); }),
               u"[DBNETLIB][ConnectionOpen (Connect()).]SQL Server does not exist or access "
               u"denied.");
     this->Target.SetSecondServerRunning(true);
@@ -107,7 +101,7 @@ TYPED_TEST_P(DatabaseContract, AStoppedServerRefusesConnectionsUntilItRunsAgain)
 }
 
 TYPED_TEST_P(DatabaseContract, CreatesAndDropsADatabase) {
-    EXPECT_NE(this->ErrorOf([&] { this->Connect(this->Database); }).find(u"Cannot open database"),
+    EXPECT_NE(ErrorOf([&] { this->Connect(this->Database); }).find(u"Cannot open database"),
               std::u16string::npos);
     {
         auto db = this->NewDatabase();
@@ -115,11 +109,12 @@ TYPED_TEST_P(DatabaseContract, CreatesAndDropsADatabase) {
         EXPECT_EQ(this->Texts(*db, u"Select ID From tabT"), std::vector<std::u16string>{u"7"});
     }
     auto server = this->Connect();
-    EXPECT_NE(this->ErrorOf([&] { this->Exec(*server, u"Create DataBase " + this->Database); })
-                  .find(u"already exists"),
+    EXPECT_NE(ErrorOf([&] {
+                  this->Exec(*server, u"Create DataBase " + this->Database);
+              }).find(u"already exists"),
               std::u16string::npos);
     this->Exec(*server, u"Drop DataBase " + this->Database);
-    EXPECT_NE(this->ErrorOf([&] { this->Connect(this->Database); }).find(u"Cannot open database"),
+    EXPECT_NE(ErrorOf([&] { this->Connect(this->Database); }).find(u"Cannot open database"),
               std::u16string::npos);
 }
 
@@ -269,11 +264,9 @@ TYPED_TEST_P(DatabaseContract, ALongBatchRunsAsOne) {
     this->Exec(*db, batch);
     EXPECT_EQ(this->Texts(*db, u"Select Count(*) From tabLong"),
               std::vector<std::u16string>{u"500"});
-    EXPECT_NE(this->ErrorOf([&] {
-                      this->Exec(*db,
-                                 u"Insert Into tabLong Values(1, N'x')\r\nSelect * From tabNone");
-                  })
-                  .find(u"tabNone"),
+    EXPECT_NE(ErrorOf([&] {
+                  this->Exec(*db, u"Insert Into tabLong Values(1, N'x')\r\nSelect * From tabNone");
+              }).find(u"tabNone"),
               std::u16string::npos);
 }
 

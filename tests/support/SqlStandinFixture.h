@@ -3,6 +3,7 @@
 // to connect to it as SQL Server's connection strings do.
 
 #include "standins/engine/SqlStandinEngine.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/data/DbConnectionString.h"
 
@@ -54,16 +55,6 @@ protected:
         auto command = connection.NewCommand();
         command->SetCommandText(sql);
         command->Execute();
-    }
-
-    // The text of the error the action raises, or "(no error)".
-    template <class F> static std::u16string ErrorOf(F&& action) {
-        try {
-            action();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return u"(no error)";
     }
 
     // A new database with a connection to it.

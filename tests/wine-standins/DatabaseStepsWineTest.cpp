@@ -13,6 +13,8 @@
 #include "foundation/unStoredPassword.h"
 #include "platform/headless/ScriptedMessageBoxes.h"
 #include "tests/support/BuiltPrograms.h"
+#include "tests/support/QueryText.h"
+#include "tests/support/WorkOrderExpectations.h"
 #include "tests/support/wine/StandinPrograms.h"
 #include "tests/wine-standins/StandinTarget.h"
 #include "toolkit/forms/ExtCtrls.h"
@@ -153,13 +155,7 @@ protected:
     TDataPacket Rows(std::u16string_view sql) {
         return std::get<TDataPacket>(Connected()->GetData(sql));
     }
-    // The first column of every row, as text, joined by ",".
-    std::u16string Column(std::u16string_view sql) {
-        std::u16string text;
-        for (const auto& row : Rows(sql).Rows)
-            text += (text.empty() ? u"" : u",") + ValueToText(row.at(0));
-        return text;
-    }
+    std::u16string Column(std::u16string_view sql) { return FirstColumnText(Rows(sql)); }
     std::u16string MachineValue(std::u16string_view name) const {
         return RegReadStr(TRegRoot::LocalMachine, sProductKey, name);
     }
@@ -177,7 +173,7 @@ TEST_F(DatabaseStepsOnAdo, ANewDatabaseIsCreatedFilledAndTheContentFilesAreParke
 
     EXPECT_EQ(Column(u"Select MAX(CSMC) from tabXTCS where CSMC like 'VER%'"), u"VER5.8");
     EXPECT_EQ(Rows(u"Select * from tabFunctions").Rows.size(), 81u);
-    EXPECT_EQ(FilesLeft(), (std::set<std::string>{"func1.xdll", "func2.xdll", "func3.xdll"}));
+    EXPECT_EQ(FilesLeft(), cFilesLeftByTheWorkOrder);
 }
 
 TEST_F(DatabaseStepsOnAdo, TheDemoDataFillsANewDatabaseFromTheSampleContent) {
@@ -190,33 +186,13 @@ TEST_F(DatabaseStepsOnAdo, TheDemoDataFillsANewDatabaseFromTheSampleContent) {
     EXPECT_TRUE(Boxes.Shown().empty());
     EXPECT_EQ(Column(u"Select CSMC from tabXTCS where CSMC like 'VER%'"), u"VER5.8");
     EXPECT_GT(Rows(u"Select * from tabDIYTable").Rows.size(), 150u);
-    EXPECT_EQ(FilesLeft(), (std::set<std::string>{"func1.xdll", "func2.xdll", "func3.xdll"}));
+    EXPECT_EQ(FilesLeft(), cFilesLeftByTheWorkOrder);
 }
 
 TEST_F(DatabaseStepsOnAdo, AKeptDatabaseKeepsItsRowsAndIsBroughtToTheCurrentVersion) {
     InstallNewDatabase();
     // Back to a release before the version keys, with rows the upgrades must carry along.
-    for (const auto sql : {
-             u"Delete from tabXTCS where CSMC like 'VER%'",
-             u"Insert Into tabLog(LogID, OperID, dTime, sAction) Values(1, 1, '2024-01-02', "
-             u"'login')",
-             u"Insert Into tabReport(RepID, RepName) Values(1, N'Orders')",
-             u"Insert Into tabDIYTable(tabID, tabName) Values(5, N'Order lines')",
-             u"Create Table tabDIYTable5 (ID int NOT NULL, iOrd int NOT NULL, F1 nvarchar(20))",
-             u"Insert Into tabDIYTable5 Values(7, 0, N'seven'), (8, 0, N'eight')",
-             u"Insert Into tabRepDetailTable(RepID, dtID, tType) Values(1, 5, '0')",
-             u"Insert Into tabRepData(DataID, RepID, FillDate, ModifyDate, DeptID, OperID, "
-             u"sDesc, bIsFinish, OperID2) Values(7, 1, '2024-03-01', '2024-03-02', 1, 1, "
-             u"'first', '1', 2), (8, 1, '2024-03-05', '2024-03-06', 1, 1, NULL, '1', 2)",
-             u"Insert Into tabFlowPostS(DataID, FlowPostID, FlowID, dSend) Values(8, 1, 1, "
-             u"'2024-03-05')",
-             u"Insert Into tabFlowTask(TaskID, FlowID, DataID, FlowPostID, OperID, dSend, "
-             u"dDone, iState) Values(1, 1, 7, 1, 1, '2024-03-01', '2024-03-02', 0)",
-             u"Insert Into tabDataRules2(RuleValueID, RepID, sCondition, ConditionIDs) "
-             u"Values(1, 1, N'F1 > 0', '31,32')",
-             u"Insert Into tabFormula(FormulaID, RepID, FormulaName, FormulaType, sWhereSQL, "
-             u"sOther) Values(1001, 1, N'Fetch', 0, N'tab?DIYTable5.F1 > 0', 'x')",
-         })
+    for (const auto sql : cEarlierReleaseSql)
         Exec(sql);
 
     // The user keeps the database: the first question is declined.
@@ -229,21 +205,8 @@ TEST_F(DatabaseStepsOnAdo, AKeptDatabaseKeepsItsRowsAndIsBroughtToTheCurrentVers
     Boxes.Clear();
     WriteContentFiles();
     RunDatabaseWorkOrder(Settings(true));
-
-    EXPECT_EQ(Rows(u"Select * from tabLog").Rows.size(), 1u);
-    EXPECT_EQ(Column(u"select F1 from tabDIYTable5 order by ID"), u"seven,eight");
-    EXPECT_EQ(Column(u"select iState from tabFlowTask where TaskID=1"), u"1");
-    EXPECT_EQ(Column(u"select NConditionIDs from tabDataRules2 where RuleValueID=1"), u"31,32");
-    ASSERT_EQ(Boxes.Shown().size(), 1u);
-    EXPECT_EQ(Boxes.Shown()[0].Text, u"这次数据升级可能需时较长，请耐心等候！");
-    EXPECT_EQ(Column(u"select cast(RepID as varchar(5)) + ' ' + isnull(sDesc, '-') + ' ' + "
-                     u"cast(OperID2 as varchar(5)) from tabDIYTable5 order by ID"),
-              u"1 first 2,1 - 2");
-    EXPECT_EQ(Column(u"select bIsFinish from tabRepData where RepID=1 order by DataID"), u"1,-");
-    EXPECT_EQ(Column(u"select bIsFinish from tabDIYTable5 order by ID"), u"1,-");
-    EXPECT_EQ(Column(u"select sOther from tabFormula where FormulaID=1001"), u"x<tab>5</tab>");
-    EXPECT_EQ(Column(u"select CSMC from tabXTCS where CSMC like 'VER%'"), u"VER5.8");
-    EXPECT_EQ(FilesLeft(), (std::set<std::string>{"func1.xdll", "func2.xdll", "func3.xdll"}));
+    ExpectBroughtToTheCurrentVersion([&](std::u16string_view sql) { return Column(sql); }, Boxes,
+                                     FilesLeft());
 }
 
 TEST_F(DatabaseStepsOnAdo, AnErrorOfAStepEndsTheWorkOrderThere) {

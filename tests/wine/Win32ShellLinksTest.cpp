@@ -2,6 +2,7 @@
 #include "platform/win32/com/Win32ShellLinks.h"
 #include "core/Errors.h"
 #include "core/Text.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,6 @@ protected:
         EXPECT_EQ(link.WorkingFolder, expected.WorkingFolder);
         EXPECT_EQ(link.IconLocation, expected.IconLocation);
         EXPECT_EQ(link.IconIndex, expected.IconIndex);
-    }
-    // The raised error's text, or "(no error)".
-    template <class F> static std::u16string ErrorOf(F&& action) {
-        try {
-            action();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return u"(no error)";
     }
 };
 
