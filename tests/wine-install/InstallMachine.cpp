@@ -15,6 +15,7 @@
 #include "standins/engine/SqlStandinEngine.h"
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
 #include "tests/support/BuiltPrograms.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/wine/RunningProgram.h"
 #include "tests/support/wine/StandinPrograms.h"
 #include "toolkit/data/DbConnectionString.h"
@@ -48,13 +49,10 @@ constexpr const char* SpreadsheetSettings = "[Excel.Application]\r\nVersion=16.0
 constexpr const char* SpreadsheetSettings = "[Excel.Application]\r\nVersion=16.0\r\nBitness=32\r\n";
 #endif
 
+// Asked every 250 ms.
 bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 250) {
-        if (condition())
-            return true;
-        Sleep(250);
-    }
-    return condition();
+    return WaitUntil(condition, std::chrono::milliseconds(timeoutMs),
+                     std::chrono::milliseconds(250));
 }
 
 std::optional<std::string> ReadHostFile(const std::filesystem::path& path) {

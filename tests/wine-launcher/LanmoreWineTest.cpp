@@ -15,6 +15,7 @@
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/wine/RunningProgram.h"
 #include "tests/support/wine/ScreenCapture.h"
 #include "tests/support/wine/StandinPrograms.h"
@@ -55,13 +56,10 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::rename(written, path);
 }
 
+// Asked every 100 ms.
 bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
-        if (condition())
-            return true;
-        Sleep(100);
-    }
-    return condition();
+    return WaitUntil(condition, std::chrono::milliseconds(timeoutMs),
+                     std::chrono::milliseconds(100));
 }
 
 std::u16string WindowText(HWND window) {

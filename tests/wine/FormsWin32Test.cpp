@@ -11,6 +11,7 @@
 #include "platform/win32/gui/Win32Renderer.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/fakes/FakeRegistry.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/wine/ScreenCapture.h"
 #include "toolkit/forms/ComCtrls.h"
 #include "toolkit/forms/ExtCtrls.h"
@@ -177,11 +178,8 @@ public:
     }
 
     bool WaitUntil(const std::function<bool()>& condition, const std::string& what) {
-        for (auto waited = 0ms; waited < 10s; waited += 10ms) {
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(10ms);
-        }
+        if (::WaitUntil(condition, 10s, 10ms))
+            return true;
         Fail("timed out waiting until " + what);
         return false;
     }

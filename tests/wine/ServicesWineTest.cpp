@@ -12,16 +12,18 @@
 #include "platform/win32/os/Win32ServiceControl.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class RealServices : public ::testing::Test {
 protected:
@@ -43,12 +45,7 @@ protected:
     }
     bool WaitForState(std::u16string_view name, std::uint32_t state) {
         // Generous: a loaded machine starts a service slowly.
-        for (int i = 0; i < 400; ++i) {
-            if (State(name) == state)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return WaitUntil([&] { return State(name) == state; }, 20s, 50ms);
     }
     int CountProcesses(std::u16string_view exe) {
         int n = 0;
@@ -186,16 +183,14 @@ TEST_F(RealServices, InstalledServerIsRemovedWithoutTrace) {
     EXPECT_EQ(RegReadStr(TRegRoot::LocalMachine,
                          u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", u"ExcelHostpanel"),
               u"\"" + dest + u"\\Hostpanel.exe\" -h");
-    for (int i = 0; i < 400 && CountProcesses(u"Hostpanel.exe") == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntil([&] { return CountProcesses(u"Hostpanel.exe") > 0; }, 20s, 50ms);
     EXPECT_EQ(CountProcesses(u"Hostpanel.exe"), 1);
     EXPECT_EQ(CountProcesses(u"HostpanelSvc_ToDo.exe"), 1);
 
     RemoveOldServer();
     EXPECT_TRUE(WaitForState(u"TabveroSvc_ToDo", 0));
     EXPECT_TRUE(WaitForState(u"TabveroSvc_Backup", 0));
-    for (int i = 0; i < 400 && CountProcesses(u"HostpanelSvc_Backup.exe") > 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntil([&] { return CountProcesses(u"HostpanelSvc_Backup.exe") == 0; }, 20s, 50ms);
     for (const char16_t* exe :
          {u"Hostpanel.exe", u"HostpanelSvc_ToDo.exe", u"HostpanelSvc_Backup.exe"})
         EXPECT_EQ(CountProcesses(exe), 0) << TextToUtf8(exe);

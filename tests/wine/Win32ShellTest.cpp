@@ -6,6 +6,7 @@
 #include "platform/win32/os/Win32Shell.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waiting.h"
 
 #include <commctrl.h>
 #include <shlobj.h>
@@ -17,6 +18,8 @@
 #include <thread>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class Win32Shell : public ::testing::Test {
 protected:
@@ -99,11 +102,11 @@ struct TBrowserUser {
 
     void operator()() {
         HWND dialog = nullptr;
-        for (int i = 0; i < 1000 && !dialog; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto shown = [&] {
             EnumThreadWindows(Thread, FindDialog, reinterpret_cast<LPARAM>(&dialog));
-        }
-        if (!dialog)
+            return dialog != nullptr;
+        };
+        if (!WaitUntil(shown, 10s, 10ms))
             return;
         Seen = true;
         OwnerWasDisabled = !IsWindowEnabled(Owner);
@@ -113,10 +116,14 @@ struct TBrowserUser {
         // The browser fills its tree and selects its start folder after it shows: pick the
         // folder until the selection holds it, as a user clicks it once the tree is there.
         const std::u16string leaf = Choice.substr(Choice.find_last_of(u'\\') + 1);
-        for (int i = 0; i < 100 && !Choice.empty() && !SameText(SelectedItem(dialog), leaf); ++i) {
+        const auto selected = [&] {
+            if (SameText(SelectedItem(dialog), leaf))
+                return true;
             SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(W(Choice)));
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+            return false;
+        };
+        if (!Choice.empty())
+            WaitUntil(selected, 10s, 100ms);
         PostMessageW(dialog, WM_COMMAND, Choice.empty() ? IDCANCEL : IDOK, 0);
     }
 };
@@ -171,12 +178,7 @@ TEST_F(Win32Shell, RunAndWaitOfAMissingProgramIsFalse) {
 TEST_F(Win32Shell, ExecuteStartsWithoutWaiting) {
     const std::u16string marker = Temp / u"started.txt";
     EXPECT_TRUE(Shell.Execute(u"open", Sleeper(), u"100 " + Quoted(marker), u"", SW_HIDE));
-    bool appeared = false;
-    for (int i = 0; i < 1000 && !appeared; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        appeared = Temp.Files().FileExists(marker);
-    }
-    EXPECT_TRUE(appeared);
+    EXPECT_TRUE(WaitUntil([&] { return Temp.Files().FileExists(marker); }, 10s, 10ms));
     EXPECT_FALSE(Shell.Execute(u"open", Temp / u"missing.exe", u"", u"", SW_HIDE));
 }
 

@@ -17,9 +17,11 @@
 #include "standins/engine/SqlStandinEngine.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/wine/PendingDeletions.h"
 #include "tests/support/wine/RunningProgram.h"
 #include "tests/support/wine/ScreenCapture.h"
+#include "tests/support/wine/StandinPrograms.h"
 #include "toolkit/data/DbConnectionString.h"
 
 #include <gtest/gtest.h>
@@ -178,15 +180,6 @@ struct TSavedInstallValues {
     } Server;
 };
 
-// A made-up password, different in every run.
-std::u16string MadeUpPassword() {
-    std::random_device random;
-    std::u16string password = u"Wz;";
-    for (int i = 0; i < 14; ++i)
-        password += static_cast<char16_t>(u'a' + random() % 26);
-    return password;
-}
-
 // A login of the test on the stand-in's default server (".", whose service the session
 // starts), made in the stand-in's data root as the installed stand-in records it.
 void ProvisionStandinLogin(std::u16string_view user, std::u16string_view password) {
@@ -197,21 +190,7 @@ void ProvisionStandinLogin(std::u16string_view user, std::u16string_view passwor
               ERROR_SUCCESS)
         << "the SQL Server stand-in is not registered: run scripts/standins register";
     // Another test may have taken the server's service off the machine and put it back stopped.
-    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
-    SC_HANDLE service =
-        manager ? OpenServiceW(manager, L"MSSQLSERVER", SERVICE_START | SERVICE_QUERY_STATUS)
-                : nullptr;
-    ASSERT_NE(service, nullptr) << "the stand-in's service MSSQLSERVER is not installed";
-    SERVICE_STATUS status{};
-    StartServiceW(service, 0, nullptr);
-    for (int i = 0; i < 600 && QueryServiceStatus(service, &status) &&
-                    status.dwCurrentState != SERVICE_RUNNING;
-         ++i)
-        Sleep(50);
-    CloseServiceHandle(service);
-    CloseServiceHandle(manager);
-    ASSERT_EQ(status.dwCurrentState, static_cast<DWORD>(SERVICE_RUNNING))
-        << "the stand-in's service MSSQLSERVER does not run";
+    SetServiceRunning(u"MSSQLSERVER", true);
     TSqlStandinEngine engine({std::filesystem::path(root), {}, {}, {}});
     engine.ProvisionLogin(u".", user, password);
 }
@@ -295,23 +274,23 @@ void SetText(HWND edit, const std::u16string& text) {
 bool WaitForHeading(HWND form, const TFontData& font, const std::u16string& heading,
                     DWORD timeoutMs, TPixels* shown = nullptr) {
     const TPixels ink = InkOf(font, heading);
-    for (DWORD waited = 0; waited < timeoutMs; waited += 200) {
-        TPixels picture = CaptureWindow(form);
-        if (Contains(picture, ink)) {
-            if (shown)
-                *shown = std::move(picture);
-            return true;
-        }
-        Sleep(200);
-    }
-    return false;
+    TPixels picture;
+    const auto showing = [&] {
+        picture = CaptureWindow(form);
+        return Contains(picture, ink);
+    };
+    if (!WaitUntil(showing, std::chrono::milliseconds(timeoutMs), std::chrono::milliseconds(200)))
+        return false;
+    if (shown)
+        *shown = std::move(picture);
+    return true;
 }
 
 TEST_P(ProgramWizardPages, WalkEveryPageToFinishInTheChosenLanguage) {
     CreateDirectoryW(W(Screens), nullptr);
     const std::u16string installFolder = Temp.Path() + u"Velkor";
     std::filesystem::create_directories(Temp.HostPath() / "Velkor" / "PC");
-    const std::u16string user = u"velkor_wizard", password = MadeUpPassword();
+    const std::u16string user = u"velkor_wizard", password = RandomPassword();
     ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(user, password));
     std::random_device random;
     const std::u16string database = u"WIZARD" + IntToStr(static_cast<int>(random() % 1000000));
@@ -404,7 +383,7 @@ protected:
     TSavedInstallValues Saved;
     TSavedValue AllSetup{HKEY_LOCAL_MACHINE, L"ALLSetup"};
     const std::u16string User = u"velkor_unattended";
-    const std::u16string Password = MadeUpPassword();
+    const std::u16string Password = RandomPassword();
     const std::u16string Answers = Temp.Path() + u"answers.ini";
     const std::u16string Log = Temp.Path() + u"hexamoor.log";
 
@@ -575,13 +554,12 @@ TEST_F(ProgramUnattendedInstall, WebStartShowsTheServerPageThenGoesOnByItself) {
         InkOf(TFontData{}, u"中间件服务器 的IP地址:(如果就是本机,请直接点击\"下一步\")");
     // The page shows for a second only: looked at often, each look once the window has painted.
     TPixels picture;
-    bool shown = false;
-    for (int attempt = 0; attempt < 200 && !shown; ++attempt) {
-        picture = PaintedCapture(form);
-        shown = Contains(picture, address, true);
-        if (!shown)
-            Sleep(20);
-    }
+    const bool shown = WaitUntil(
+        [&] {
+            picture = PaintedCapture(form);
+            return Contains(picture, address, true);
+        },
+        std::chrono::milliseconds(4000), std::chrono::milliseconds(20));
     WritePng(BuiltProgramPath(u"wizard-pages\\") + std::u16string(ProgramName) +
                  u"-zh_CN-web-1-tabCOM.png",
              picture);

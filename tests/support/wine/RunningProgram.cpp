@@ -1,6 +1,7 @@
 #include "tests/support/wine/RunningProgram.h"
 
 #include "core/Errors.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
@@ -54,14 +55,13 @@ TRunningProgram::~TRunningProgram() {
 }
 
 HWND TRunningProgram::WaitForWindow(DWORD timeoutMs) const {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
-        TWindowSearch search{FInfo.dwProcessId};
+    TWindowSearch search{FInfo.dwProcessId};
+    const auto shown = [&] {
         EnumWindows(MatchVisibleWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.Found)
-            return search.Found;
-        Sleep(50);
-    }
-    return nullptr;
+        return search.Found != nullptr;
+    };
+    WaitUntil(shown, std::chrono::milliseconds(timeoutMs), std::chrono::milliseconds(50));
+    return search.Found;
 }
 
 bool TRunningProgram::WaitForExit(DWORD timeoutMs, DWORD& exitCode) const {

@@ -3,11 +3,16 @@
 #include "core/Errors.h"
 #include "platform/win32/gui/Win32Graphics.h"
 #include "platform/win32/os/Win32Text.h"
+#include "tests/support/Waiting.h"
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -69,8 +74,7 @@ TPixels CaptureWindow(HWND window) {
 }
 
 TPixels PaintedCapture(HWND window) {
-    for (int attempt = 0; attempt < 100 && !IsWindowVisible(window); ++attempt)
-        Sleep(100);
+    WaitUntil([&] { return IsWindowVisible(window) != FALSE; }, 10s, 100ms);
     // The window's thread paints what is due before RedrawWindow returns; the answer to a
     // message sent after it comes once that thread has handled what came before.
     RedrawWindow(window, nullptr, nullptr,
@@ -82,13 +86,15 @@ TPixels PaintedCapture(HWND window) {
 
 TPixels SettledCapture(HWND window) {
     TPixels last = PaintedCapture(window);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        Sleep(300);
+    const auto settled = [&] {
         TPixels now = CaptureWindow(window);
-        if (now == last)
-            return now;
+        const bool same = now == last;
         last = std::move(now);
-    }
+        return same;
+    };
+    // The first look is the painted one: the next comes a step later.
+    std::this_thread::sleep_for(300ms);
+    WaitUntil(settled, 15s, 300ms);
     return last;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/Text.h"
 #include "platform/win32/os/Win32Text.h"
+#include "tests/support/Waiting.h"
 
 #include <windows.h>
 
@@ -60,6 +61,36 @@ bool ProgIdNames(std::u16string_view progId, std::u16string_view clsid) {
     return SUCCEEDED(CLSIDFromProgID(W(std::u16string(progId)), &registered)) &&
            SUCCEEDED(CLSIDFromString(W(std::u16string(clsid)), &expected)) &&
            IsEqualCLSID(registered, expected);
+}
+
+void SetServiceRunning(const std::u16string& name, bool running) {
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+    SC_HANDLE service = manager ? OpenServiceW(manager, W(name),
+                                               SERVICE_START | SERVICE_STOP | SERVICE_QUERY_STATUS)
+                                : nullptr;
+    if (!service) {
+        if (manager)
+            CloseServiceHandle(manager);
+        throw Exception(u"The service " + name +
+                        u" is not installed: run scripts/standins register");
+    }
+    SERVICE_STATUS status{};
+    QueryServiceStatus(service, &status);
+    const DWORD wanted = running ? SERVICE_RUNNING : SERVICE_STOPPED;
+    if (status.dwCurrentState != wanted) {
+        if (running)
+            StartServiceW(service, 0, nullptr);
+        else
+            ControlService(service, SERVICE_CONTROL_STOP, &status);
+    }
+    const auto reached = [&] {
+        return QueryServiceStatus(service, &status) && status.dwCurrentState == wanted;
+    };
+    const bool there = WaitUntil(reached, std::chrono::seconds(30), std::chrono::milliseconds(50));
+    CloseServiceHandle(service);
+    CloseServiceHandle(manager);
+    if (!there)
+        throw Exception(u"The service " + name + u" did not " + (running ? u"start" : u"stop"));
 }
 
 std::u16string RandomPassword() {

@@ -11,6 +11,7 @@
 #include "platform/port/Database.h"
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/BuiltPrograms.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/wine/PendingDeletions.h"
 #include "tests/support/wine/RunningProgram.h"
 #include "tests/wine-install/InstallMachine.h"
@@ -28,6 +29,8 @@
 #include <set>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr DWORD UninstallTimeoutMs = 300000;
 const std::u16string OptionsKey = u"Software\\Microsoft\\Office\\16.0\\Excel\\Options";
@@ -336,18 +339,15 @@ public:
         if (service) {
             SERVICE_STATUS status{};
             ControlService(service, SERVICE_CONTROL_STOP, &status);
-            for (int i = 0; i < 120 && ServiceFacts(Name).first != SERVICE_STOPPED; ++i)
-                Sleep(250);
+            WaitUntil([&] { return ServiceFacts(Name).first == SERVICE_STOPPED; }, 30s, 250ms);
             // The stopped program's process may hold its file a moment longer.
             const std::u16string program =
                 BuiltProgramPath(u"tests\\wine-install\\test_stubborn_service.exe");
-            bool copied = false;
-            for (int i = 0; i < 40 && !copied; ++i)
-                copied = CopyFileW(W(program), W(FProgram), FALSE) || (Sleep(250), false);
-            running = copied && StartServiceW(service, 0, nullptr);
-            for (int i = 0; running && i < 120 && ServiceFacts(Name).first != SERVICE_RUNNING; ++i)
-                Sleep(250);
-            running = running && ServiceFacts(Name).first == SERVICE_RUNNING;
+            const bool copied = WaitUntil(
+                [&] { return CopyFileW(W(program), W(FProgram), FALSE) != FALSE; }, 10s, 250ms);
+            running =
+                copied && StartServiceW(service, 0, nullptr) &&
+                WaitUntil([&] { return ServiceFacts(Name).first == SERVICE_RUNNING; }, 30s, 250ms);
             CloseServiceHandle(service);
         }
         if (manager)
@@ -362,8 +362,7 @@ public:
             SetEvent(end);
             CloseHandle(end);
         }
-        for (int i = 0; i < 120 && ServiceFacts(Name).first == SERVICE_RUNNING; ++i)
-            Sleep(250);
+        WaitUntil([&] { return ServiceFacts(Name).first != SERVICE_RUNNING; }, 30s, 250ms);
     }
 
     const std::u16string Name = u"TabveroSvc_Backup";
