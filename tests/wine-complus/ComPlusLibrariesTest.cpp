@@ -1,3 +1,4 @@
+#include "tests/support/wine/ComPlusLibraries.h"
 #include "core/Errors.h"
 #include "foundation/unLanguage.h"
 #include "integration/unCOMPlusAdmin.h"
@@ -8,6 +9,7 @@
 #include "standins/complus/ComPlusStandinSettings.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/wine/StandinPrograms.h"
 
 #include <windows.h>
 
@@ -18,58 +20,11 @@
 
 namespace {
 
-// The catalog's bitness of the libraries this build makes: 1 for 32-bit, 2 for 64-bit code.
-constexpr std::int32_t cLibraryBitness = sizeof(void*) == 8 ? 2 : 1;
-
-struct TClass {
-    std::u16string ProgID;
-    std::u16string CLSID;
-};
-struct TLibrary {
-    std::u16string File;
-    std::vector<TClass> Classes;
-};
-const TLibrary cLibraries[] = {
-    {u"Hubcore.dll",
-     {{u"Hubcore.Relay", u"{EE788835-DF16-4FD5-BD13-EECC204A64A1}"},
-      {u"Hubcore.Relay_NoTransaction", u"{E65A80DD-71CB-4ED2-ABE4-7901CEA10B51}"}}},
-    {u"Auxserv.dll", {{u"Auxserv.AuxservObj", u"{D1A04E6B-D8D4-402E-9A48-21CF6358E8C0}"}}},
-};
-
 GUID Guid(const std::u16string& text) {
     GUID guid;
     if (FAILED(CLSIDFromString(W(text), &guid)))
         throw Exception(u"Not a GUID: " + text);
     return guid;
-}
-
-// The folder of this program, where the build puts the libraries.
-std::u16string ProgramFolder() {
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::u16string folder(reinterpret_cast<char16_t*>(path), length);
-    return folder.substr(0, folder.rfind(u'\\') + 1);
-}
-
-// Runs the system's RegSvr32 silently and returns its exit code.
-DWORD RegSvr32(std::u16string_view options, std::u16string_view library) {
-    wchar_t system[MAX_PATH];
-    GetSystemDirectoryW(system, MAX_PATH);
-    std::u16string command(1, u'"');
-    command.append(FromW(system)).append(u"\\regsvr32.exe\" ").append(options);
-    command.append(u" \"").append(library).append(u"\"");
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(command.data()), nullptr, nullptr,
-                        FALSE, 0, nullptr, nullptr, &startup, &process))
-        throw Exception(u"RegSvr32 cannot be started");
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
 }
 
 // The CLSID registered for a ProgID, or nothing.
@@ -80,23 +35,6 @@ std::u16string RegisteredClsid(const std::u16string& progId) {
     wchar_t text[40];
     StringFromGUID2(clsid, text, 40);
     return FromW(text);
-}
-
-// What the object answers to a late-bound "Ping".
-std::u16string PingAnswer(IDispatch* object) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(L"Ping")};
-    DISPID id = DISPID_UNKNOWN;
-    DISPPARAMS none{};
-    VARIANT result;
-    VariantInit(&result);
-    std::u16string answer = u"(no answer)";
-    if (SUCCEEDED(object->GetIDsOfNames(IID_NULL, names, 1, 0, &id)) &&
-        SUCCEEDED(
-            object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr)) &&
-        result.vt == VT_BSTR)
-        answer = FromW(result.bstrVal);
-    VariantClear(&result);
-    return answer;
 }
 
 // A component library loaded by this program, asked without the registry.
@@ -300,17 +238,17 @@ protected:
     ~ComPlusLibraries() override { Unregister(); }
     // The registrations of the libraries live in the shared prefix: none before or after.
     void Unregister() {
-        for (const auto& library : cLibraries)
-            RegSvr32(u"/u /s", Folder + library.File);
+        for (const auto& library : cComPlusLibraries)
+            RegSvr32ExitCode(u"/u /s", Folder + library.File);
     }
 };
 
 } // namespace
 
 TEST_F(ComPlusLibraries, RegisterWithRegSvr32AndTheirObjectsAnswerByProgID) {
-    for (const auto& library : cLibraries)
-        ASSERT_EQ(RegSvr32(u"/s", Folder + library.File), 0u) << TextToUtf8(library.File);
-    for (const auto& library : cLibraries) {
+    for (const auto& library : cComPlusLibraries)
+        ASSERT_EQ(RegSvr32ExitCode(u"/s", Folder + library.File), 0u) << TextToUtf8(library.File);
+    for (const auto& library : cComPlusLibraries) {
         const std::u16string file = Folder + library.File;
         EXPECT_TRUE(SameFile(RegisteredTypeLibFile(TypeLibAttributes(file)), file))
             << TextToUtf8(RegisteredTypeLibFile(TypeLibAttributes(file)));
@@ -323,8 +261,8 @@ TEST_F(ComPlusLibraries, RegisterWithRegSvr32AndTheirObjectsAnswerByProgID) {
             EXPECT_THROW(object.Call(u"Ping", {std::int32_t{1}}), Exception);
         }
     }
-    for (const auto& library : cLibraries) {
-        ASSERT_EQ(RegSvr32(u"/u /s", Folder + library.File), 0u);
+    for (const auto& library : cComPlusLibraries) {
+        ASSERT_EQ(RegSvr32ExitCode(u"/u /s", Folder + library.File), 0u);
         EXPECT_EQ(RegisteredTypeLibFile(TypeLibAttributes(Folder + library.File)), u"");
         for (const auto& [progId, clsid] : library.Classes) {
             EXPECT_EQ(RegisteredClsid(progId), u"");
@@ -337,12 +275,12 @@ TEST_F(ComPlusLibraries, RegisterWithRegSvr32AndTheirObjectsAnswerByProgID) {
 // it names another class.
 TEST_F(ComPlusLibraries, UnregisteringKeepsAProgIDThatNamesAnotherClass) {
     const std::u16string file = Folder + u"Hubcore.dll";
-    ASSERT_EQ(RegSvr32(u"/s", file), 0u);
+    ASSERT_EQ(RegSvr32ExitCode(u"/s", file), 0u);
     const std::wstring other = L"{0B1F2E3D-4C5B-4A69-8778-96A5B4C3D2E1}";
     ASSERT_EQ(RegSetKeyValueW(HKEY_CLASSES_ROOT, L"Hubcore.Relay\\CLSID", nullptr, REG_SZ,
                               other.c_str(), static_cast<DWORD>((other.size() + 1) * 2)),
               ERROR_SUCCESS);
-    ASSERT_EQ(RegSvr32(u"/u /s", file), 0u);
+    ASSERT_EQ(RegSvr32ExitCode(u"/u /s", file), 0u);
     const std::u16string kept = RegisteredClsid(u"Hubcore.Relay");
     RegDeleteTreeW(HKEY_CLASSES_ROOT, L"Hubcore.Relay");
     EXPECT_EQ(kept, FromW(other.c_str()));
@@ -352,7 +290,7 @@ TEST_F(ComPlusLibraries, UnregisteringKeepsAProgIDThatNamesAnotherClass) {
 // Registry-free: what a catalog reads from the libraries.
 TEST(ComPlusTypeLibraries, HoldACoclassForEachComponentWhoseObjectsDescribeThemselves) {
     const std::u16string Folder = ProgramFolder();
-    for (const auto& library : cLibraries) {
+    for (const auto& library : cComPlusLibraries) {
         const std::u16string file = Folder + library.File;
         ITypeLib* typeLib = EmbeddedTypeLib(file);
         TLoadedLibrary loaded(file);
@@ -396,7 +334,7 @@ TEST(ComPlusTypeLibraries, HoldACoclassForEachComponentWhoseObjectsDescribeThems
 // reference ends.
 TEST(ComPlusAggregation, ObjectsAnswerThroughTheOuterObjectAndAreReleased) {
     const std::u16string Folder = ProgramFolder();
-    for (const auto& library : cLibraries) {
+    for (const auto& library : cComPlusLibraries) {
         TLoadedLibrary loaded(Folder + library.File);
         for (const auto& [progId, clsid] : library.Classes) {
             SCOPED_TRACE(TextToUtf8(progId));
@@ -446,7 +384,7 @@ TEST(ComPlusStandIn, LearnsTheComponentsTheLibrariesServe) {
     RemoveComPlusApp(sComPlusAppName);
     CreateComPlusApp(sComPlusAppName, u"setupadmin", u"s3cret");
     ConfigureComPlusApp(sComPlusAppName);
-    for (const auto& library : cLibraries) {
+    for (const auto& library : cComPlusLibraries) {
         InstallComPlusComponent(sComPlusAppName, Folder + library.File);
         ConfigureComPlusComponents(sComPlusAppName);
         ShutdownComPlusApp(sComPlusAppName);
@@ -459,7 +397,7 @@ TEST(ComPlusStandIn, LearnsTheComponentsTheLibrariesServe) {
     auto components = apps->GetCollection(u"Components", apps->Item(0)->Key());
     components->Populate();
     std::size_t i = 0;
-    for (const auto& library : cLibraries) {
+    for (const auto& library : cComPlusLibraries) {
         for (const auto& [progId, clsid] : library.Classes) {
             ASSERT_LT(static_cast<int>(i), components->Count());
             auto component = components->Item(static_cast<int>(i++));

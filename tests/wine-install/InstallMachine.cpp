@@ -15,6 +15,7 @@
 #include "standins/engine/SqlStandinEngine.h"
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
 #include "tests/support/BuiltPrograms.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/wine/RunningProgram.h"
 #include "tests/support/wine/StandinPrograms.h"
@@ -29,9 +30,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <random>
 #include <set>
 
@@ -53,20 +52,6 @@ constexpr const char* SpreadsheetSettings = "[Excel.Application]\r\nVersion=16.0
 bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
     return WaitUntil(condition, std::chrono::milliseconds(timeoutMs),
                      std::chrono::milliseconds(250));
-}
-
-std::optional<std::string> ReadHostFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteHostFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::path written = path;
-    written += ".new";
-    std::ofstream(written, std::ios::binary | std::ios::trunc) << bytes;
-    std::filesystem::rename(written, path);
 }
 
 std::u16string SpreadsheetSettingsPath() {

@@ -14,9 +14,11 @@
 #include "standins/engine/SqlStandinEngine.h"
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
 #include "tests/support/BuiltPrograms.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/wine/RunningProgram.h"
+#include "tests/support/wine/SavedValues.h"
 #include "tests/support/wine/ScreenCapture.h"
 #include "tests/support/wine/StandinPrograms.h"
 
@@ -26,7 +28,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -37,24 +38,6 @@ namespace {
 constexpr DWORD WindowTimeout = 60000;
 constexpr std::uint32_t TickBgr = 0x00A000;  // the check window's green tick
 constexpr std::uint32_t CrossBgr = 0xD20000; // and its red cross
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Replaced only once written whole: the programs read these files while the test runs.
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path written = path;
-    written += ".new";
-    std::ofstream(written, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    std::filesystem::rename(written, path);
-}
 
 // Asked every 100 ms.
 bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
@@ -196,33 +179,6 @@ private:
     }
 };
 
-// A value of a key, put back afterwards as it was (deleted when there was none).
-class TSavedValue {
-public:
-    TSavedValue(HKEY root, std::u16string key, const wchar_t* name)
-        : FRoot(root), FKey(std::move(key)), FName(name) {
-        DWORD size = sizeof FValue;
-        FHad = RegGetValueW(FRoot, W(FKey), FName, RRF_RT_REG_SZ, nullptr, FValue, &size) ==
-               ERROR_SUCCESS;
-    }
-    ~TSavedValue() {
-        if (FHad)
-            RegSetKeyValueW(FRoot, W(FKey), FName, REG_SZ, FValue,
-                            static_cast<DWORD>((lstrlenW(FValue) + 1) * sizeof(wchar_t)));
-        else
-            RegDeleteKeyValueW(FRoot, W(FKey), FName);
-    }
-    TSavedValue(const TSavedValue&) = delete;
-    TSavedValue& operator=(const TSavedValue&) = delete;
-
-private:
-    HKEY FRoot;
-    const std::u16string FKey;
-    const wchar_t* FName;
-    wchar_t FValue[1024] = {};
-    bool FHad = false;
-};
-
 // The spreadsheet programs the machine has, through the stand-in's settings file; the file is
 // put back afterwards.
 class TSpreadsheets {
@@ -230,10 +186,10 @@ public:
     TSpreadsheets()
         : FData(StandinLocation(L"Spreadsheets", L"DataFolder")),
           FLibrary(StandinLocation(L"Spreadsheets", L"Library").u16string()),
-          FOriginal(ReadFile(Settings())) {}
+          FOriginal(ReadHostFile(Settings())) {}
     ~TSpreadsheets() {
         if (FOriginal)
-            WriteFile(Settings(), *FOriginal);
+            WriteHostFile(Settings(), *FOriginal);
         else
             std::filesystem::remove(Settings());
         RegSvr32(u"/s", FLibrary);
@@ -242,7 +198,7 @@ public:
     TSpreadsheets& operator=(const TSpreadsheets&) = delete;
 
     void Install(const std::string& settings) {
-        WriteFile(Settings(), settings);
+        WriteHostFile(Settings(), settings);
         RegSvr32(u"/s", FLibrary);
     }
 
@@ -356,7 +312,7 @@ public:
             const TBytes bytes = MakeBrandingFile(
                 {{u"a10", u"Velkor 安装程序"}, {u"a16", u"Velkor"}, {u"a18", u"Velkor Agent"}},
                 BannerBitmap());
-            WriteFile(Bin / "PInfo.dat", std::string(bytes.begin(), bytes.end()));
+            WriteHostFile(Bin / "PInfo.dat", std::string(bytes.begin(), bytes.end()));
         }
         InstallerWait(1000);
     }
@@ -364,20 +320,20 @@ public:
     static void Copy(const std::u16string& from, const std::filesystem::path& to) {
         EXPECT_TRUE(CopyFileW(W(from), to.c_str(), FALSE)) << TextToUtf8(from);
     }
-    void InstallerWait(int ms) const { WriteFile(Bin / "Wait.txt", std::to_string(ms)); }
+    void InstallerWait(int ms) const { WriteHostFile(Bin / "Wait.txt", std::to_string(ms)); }
     // The installer builds started from now on wait until ReleaseInstaller.
-    void HoldInstaller() const { WriteFile(Bin / "Wait.txt", "held"); }
-    void ReleaseInstaller() const { WriteFile(Bin / "Release.txt", "go"); }
+    void HoldInstaller() const { WriteHostFile(Bin / "Wait.txt", "held"); }
+    void ReleaseInstaller() const { WriteHostFile(Bin / "Release.txt", "go"); }
     // The stand-in engine setup in bin\MSDERelA with its settings file.
     void EngineSetup(const std::string& settings) const {
         std::filesystem::create_directories(Bin / "MSDERelA");
         Copy(BuiltProgramPath(u"standins\\Setup.exe"), Bin / "MSDERelA" / "Setup.exe");
-        WriteFile(Bin / "MSDERelA" / "Setup.ini", settings);
+        WriteHostFile(Bin / "MSDERelA" / "Setup.ini", settings);
     }
     // The lines the installer builds recorded, in order.
     std::vector<std::string> Runs() const {
         std::vector<std::string> runs;
-        std::istringstream lines(ReadFile(Bin / "Runs.log").value_or(""));
+        std::istringstream lines(ReadHostFile(Bin / "Runs.log").value_or(""));
         for (std::string line; std::getline(lines, line);)
             runs.push_back(line);
         return runs;
@@ -627,7 +583,7 @@ TEST(LanmoreBranding, AMissingOrDamagedBrandingFileEndsTheProgram) {
     for (const auto& c : cases) {
         const TMedium medium(false);
         if (c.branding)
-            WriteFile(medium.Bin / "PInfo.dat", *c.branding);
+            WriteHostFile(medium.Bin / "PInfo.dat", *c.branding);
         const TRunningProgram program(medium.Command());
         const HWND box = WaitForBox(u"提示");
         ASSERT_NE(box, nullptr) << c.what;
@@ -644,17 +600,7 @@ TEST(LanmoreBranding, AMissingOrDamagedBrandingFileEndsTheProgram) {
 // What an install records on the machine, put back afterwards; the server services it installs
 // from the install folder, which goes with the test, are removed again.
 struct TSavedInstall {
-    const std::u16string Product{sProductKey};
-    TSavedValue UserFolder{HKEY_CURRENT_USER, Product, L"PCPart"};
-    TSavedValue OnlyRunInIE{HKEY_CURRENT_USER, Product, L"OnlyRunInIE"};
-    TSavedValue Folder{HKEY_LOCAL_MACHINE, Product, L"PCPart"};
-    TSavedValue DbServer{HKEY_LOCAL_MACHINE, Product, L"DBSvr"};
-    TSavedValue User{HKEY_LOCAL_MACHINE, Product, L"User"};
-    TSavedValue Password{HKEY_LOCAL_MACHINE, Product, L"Password"};
-    TSavedValue Database{HKEY_LOCAL_MACHINE, Product, L"DB"};
-    TSavedValue ServerConsole{HKEY_LOCAL_MACHINE,
-                              u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
-                              L"ExcelHostpanel"};
+    TSavedInstallValues Values;
     struct TServerRemoval {
         ~TServerRemoval() { RemoveOldServer(); }
     } Server;
@@ -810,7 +756,7 @@ TEST(LanmoreWithoutBranding, ItsOnlyWindowIsTheMessageAndClosingItEndsTheProgram
         SCOPED_TRACE(c.what);
         const TMedium medium(false);
         if (c.branding)
-            WriteFile(medium.Bin / "PInfo.dat", *c.branding);
+            WriteHostFile(medium.Bin / "PInfo.dat", *c.branding);
         const TRunningProgram program(medium.Command());
         const HWND box = WaitForBox(u"提示");
         ASSERT_NE(box, nullptr);

@@ -3,6 +3,7 @@
 #include "platform/win32/os/Win32Text.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/wine/RunningProgram.h"
+#include "tests/support/wine/StandinPrograms.h"
 
 #include <windows.h>
 
@@ -31,13 +32,6 @@ const TProgramCase cCases[] = {
 
 void PrintTo(const TProgramCase& c, std::ostream* out) {
     *out << TextToUtf8(c.Program) << " " << TextToUtf8(c.Branding);
-}
-
-std::u16string ProgramFolder() {
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::u16string folder(reinterpret_cast<char16_t*>(path), length);
-    return folder.substr(0, folder.rfind(u'\\') + 1);
 }
 
 void WriteBytes(const std::filesystem::path& file, const TBytes& bytes) {

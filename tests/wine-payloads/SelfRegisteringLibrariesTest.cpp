@@ -3,6 +3,7 @@
 #include "foundation/ProductParts.h"
 #include "payloads/comserver/AddInExtensibility.h"
 #include "platform/win32/os/Win32Text.h"
+#include "tests/support/wine/StandinPrograms.h"
 
 #include <windows.h>
 
@@ -36,36 +37,6 @@ const TLibrary cLibraries[] = {
 // Names the case in the test's report.
 void PrintTo(const TLibrary& library, std::ostream* out) {
     *out << TextToUtf8(library.File);
-}
-
-// The folder of this program, where the build puts the libraries.
-std::u16string ProgramFolder() {
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::u16string folder(reinterpret_cast<char16_t*>(path), length);
-    return folder.substr(0, folder.rfind(u'\\') + 1);
-}
-
-// Runs the system's RegSvr32 as the installer does and returns its exit code.
-DWORD RegSvr32(std::u16string_view options, const std::u16string& library) {
-    wchar_t system[MAX_PATH];
-    GetSystemDirectoryW(system, MAX_PATH);
-    std::u16string command(1, u'"');
-    command.append(FromW(system)).append(u"\\regsvr32.exe\" ").append(options);
-    command.append(u" \"").append(library).append(u"\"");
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(command.data()), nullptr, nullptr,
-                        FALSE, 0, nullptr, nullptr, &startup, &process))
-        throw Exception(u"RegSvr32 cannot be started: error " +
-                        FromW(std::to_wstring(GetLastError()).c_str()));
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
 }
 
 // A text value under HKEY_CLASSES_ROOT, or nothing when the key or value is missing.
@@ -102,18 +73,7 @@ std::u16string PingByProgID(const std::u16string& progId) {
     if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                 reinterpret_cast<void**>(&object))))
         return u"(no object)";
-    LPOLESTR names[] = {const_cast<LPOLESTR>(L"Ping")};
-    DISPID id = DISPID_UNKNOWN;
-    DISPPARAMS none{};
-    VARIANT result;
-    VariantInit(&result);
-    std::u16string answer = u"(no answer)";
-    if (SUCCEEDED(object->GetIDsOfNames(IID_NULL, names, 1, 0, &id)) &&
-        SUCCEEDED(
-            object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr)) &&
-        result.vt == VT_BSTR)
-        answer = FromW(result.bstrVal);
-    VariantClear(&result);
+    const std::u16string answer = PingAnswer(object);
     object->Release();
     return answer;
 }
@@ -126,7 +86,7 @@ protected:
         ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
     }
     void TearDown() override {
-        RegSvr32(u"/u /s", Folder + GetParam().File);
+        RegSvr32ExitCode(u"/u /s", Folder + GetParam().File);
         CoUninitialize();
     }
 };
@@ -136,7 +96,7 @@ TEST_P(SelfRegisteringLibraries, RegSvr32RegistersTheirClassesAndRemovesThemAgai
     const std::u16string file = Folder + library.File;
     const std::u16string classKey = u"CLSID\\" + library.CLSID;
 
-    ASSERT_EQ(RegSvr32(u"/s", file), 0u);
+    ASSERT_EQ(RegSvr32ExitCode(u"/s", file), 0u);
     EXPECT_EQ(Upper(ClassesValue(classKey + u"\\InprocServer32", nullptr)), Upper(file));
     EXPECT_EQ(ClassesValue(classKey + u"\\InprocServer32", L"ThreadingModel"), u"Both");
     EXPECT_EQ(ClassesValue(classKey + u"\\ProgID", nullptr), library.ProgID);
@@ -146,12 +106,12 @@ TEST_P(SelfRegisteringLibraries, RegSvr32RegistersTheirClassesAndRemovesThemAgai
     EXPECT_EQ(PingByProgID(library.ProgID), library.ProgID);
     CoFreeUnusedLibraries();
 
-    ASSERT_EQ(RegSvr32(u"/u /s", file), 0u);
+    ASSERT_EQ(RegSvr32ExitCode(u"/u /s", file), 0u);
     EXPECT_FALSE(ClassesKeyExists(classKey));
     EXPECT_FALSE(ClassesKeyExists(library.ProgID));
     EXPECT_FALSE(ClassesKeyExists(u"TypeLib\\" + library.LIBID));
     // A second removal, as a reinstall over a removed installation makes, finds nothing to do.
-    EXPECT_EQ(RegSvr32(u"/u /s", file), 0u);
+    EXPECT_EQ(RegSvr32ExitCode(u"/u /s", file), 0u);
 }
 
 // The spreadsheet program's application object as an add-in sees it: it counts the references
@@ -191,7 +151,7 @@ protected:
     }
     void TearDown() override {
         CoFreeUnusedLibraries();
-        RegSvr32(u"/u /s", File);
+        RegSvr32ExitCode(u"/u /s", File);
         CoUninitialize();
     }
 };
@@ -201,7 +161,7 @@ protected:
 TEST_F(SheetlinkAddIn, TheAddInKeyNamesAClassOfTheLibraryThatConnectsAsAnAddIn) {
     const std::u16string_view key = sSheetlinkAddInKey;
     const std::u16string progId(key.substr(key.rfind(u'\\') + 1));
-    ASSERT_EQ(RegSvr32(u"/s", File), 0u);
+    ASSERT_EQ(RegSvr32ExitCode(u"/s", File), 0u);
 
     CLSID clsid;
     ASSERT_TRUE(SUCCEEDED(CLSIDFromProgID(W(progId), &clsid))) << TextToUtf8(progId);
@@ -238,7 +198,7 @@ TEST_F(SheetlinkAddIn, TheAddInKeyNamesAClassOfTheLibraryThatConnectsAsAnAddIn) 
     addIn->Release();
     CoFreeUnusedLibraries();
 
-    ASSERT_EQ(RegSvr32(u"/u /s", File), 0u);
+    ASSERT_EQ(RegSvr32ExitCode(u"/u /s", File), 0u);
     EXPECT_FALSE(ClassesKeyExists(classKey));
     EXPECT_FALSE(ClassesKeyExists(progId));
 }

@@ -11,6 +11,7 @@
 #include "standins/common/StandinLocations.h"
 #include "standins/complus/ComPlusStandinAdmin.h"
 #include "standins/complus/ComPlusStandinSettings.h"
+#include "tests/support/wine/ComPlusLibraries.h"
 #include "tests/support/wine/StandinPrograms.h"
 
 #include <windows.h>
@@ -22,24 +23,8 @@
 
 namespace {
 
-constexpr std::int32_t cLibraryBitness = sizeof(void*) == 8 ? 2 : 1;
 constexpr std::u16string_view cAccount = u"velkor_setup";
 constexpr std::u16string_view cScratchApp = u"VelkorStandinScratch";
-
-struct TClass {
-    std::u16string ProgID;
-    std::u16string CLSID;
-};
-struct TLibrary {
-    std::u16string File;
-    std::vector<TClass> Classes;
-};
-const TLibrary cLibraries[] = {
-    {u"Hubcore.dll",
-     {{u"Hubcore.Relay", u"{EE788835-DF16-4FD5-BD13-EECC204A64A1}"},
-      {u"Hubcore.Relay_NoTransaction", u"{E65A80DD-71CB-4ED2-ABE4-7901CEA10B51}"}}},
-    {u"Auxserv.dll", {{u"Auxserv.AuxservObj", u"{D1A04E6B-D8D4-402E-9A48-21CF6358E8C0}"}}},
-};
 
 // The applications of that name, read through the catalog adapter.
 int CountApps(std::u16string_view name) {
@@ -92,7 +77,7 @@ TEST_F(ComPlusModuleOnTheCatalog, InstallsConfiguresAndRemovesTheServerApplicati
     RemoveComPlusApp(sComPlusAppName);
     CreateComPlusApp(sComPlusAppName, cAccount, Password);
     ConfigureComPlusApp(sComPlusAppName);
-    for (const auto& library : cLibraries) {
+    for (const auto& library : cComPlusLibraries) {
         InstallComPlusComponent(sComPlusAppName, ProgramFolder() + library.File);
         ConfigureComPlusComponents(sComPlusAppName);
         ShutdownComPlusApp(sComPlusAppName);
@@ -118,7 +103,7 @@ TEST_F(ComPlusModuleOnTheCatalog, InstallsConfiguresAndRemovesTheServerApplicati
     auto components = apps->GetCollection(u"Components", app->Key());
     components->Populate();
     int i = 0;
-    for (const auto& library : cLibraries) {
+    for (const auto& library : cComPlusLibraries) {
         for (const auto& [progId, clsid] : library.Classes) {
             ASSERT_LT(i, components->Count());
             auto component = components->Item(i++);

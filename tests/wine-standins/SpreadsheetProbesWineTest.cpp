@@ -8,13 +8,13 @@
 #include "platform/win32/os/Win32Text.h"
 #include "standins/common/StandinLocations.h"
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/wine/StandinPrograms.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -27,23 +27,6 @@ const TEvents cExcelRuns = {"Excel.Application started", "Excel.Application Quit
 const TEvents cKetRuns = {"Ket.Application started", "Ket.Application Quit",
                           "Ket.Application released"};
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The stand-in reads the file whenever a program starts: it is replaced only once written whole.
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::path written = path;
-    written += ".new";
-    std::ofstream(written, std::ios::binary | std::ios::trunc) << text;
-    std::filesystem::rename(written, path);
-}
-
 class SpreadsheetProbes : public ::testing::Test {
 protected:
     std::filesystem::path Data;
@@ -53,11 +36,11 @@ protected:
     void SetUp() override {
         Data = StandinLocation(L"Spreadsheets", L"DataFolder");
         Library = StandinLocation(L"Spreadsheets", L"Library").u16string();
-        Original = ReadFile(Settings());
+        Original = ReadHostFile(Settings());
     }
     void TearDown() override {
         if (Original)
-            WriteFile(Settings(), *Original);
+            WriteHostFile(Settings(), *Original);
         else
             std::filesystem::remove(Settings());
         RegSvr32(u"/s", Library);
@@ -67,14 +50,14 @@ protected:
 
     // The machine with the programs that the settings install; no program has run yet.
     void Install(const std::string& settings) {
-        WriteFile(Settings(), settings);
+        WriteHostFile(Settings(), settings);
         RegSvr32(u"/s", Library);
         std::filesystem::remove(Data / cSpreadsheetEventsFile);
     }
 
     TEvents Events() const {
         TEvents events;
-        std::istringstream lines(ReadFile(Data / cSpreadsheetEventsFile).value_or(""));
+        std::istringstream lines(ReadHostFile(Data / cSpreadsheetEventsFile).value_or(""));
         for (std::string line; std::getline(lines, line);)
             events.push_back(line);
         return events;

@@ -20,6 +20,7 @@
 #include "tests/support/Waiting.h"
 #include "tests/support/wine/PendingDeletions.h"
 #include "tests/support/wine/RunningProgram.h"
+#include "tests/support/wine/SavedValues.h"
 #include "tests/support/wine/ScreenCapture.h"
 #include "tests/support/wine/StandinPrograms.h"
 #include "toolkit/data/DbConnectionString.h"
@@ -133,46 +134,11 @@ void PrintTo(const TLanguage& language, std::ostream* out) {
     *out << TextToUtf8(language.Tag);
 }
 
-// A registry value that a run changes (by default one of the product key), put back as it was.
-class TSavedValue {
-public:
-    TSavedValue(HKEY root, const wchar_t* name, std::u16string key = std::u16string(sProductKey))
-        : Key(std::move(key)), FRoot(root), FName(name) {
-        DWORD size = sizeof FValue;
-        FHad = RegGetValueW(FRoot, W(Key), FName, RRF_RT_REG_SZ, nullptr, FValue, &size) ==
-               ERROR_SUCCESS;
-    }
-    ~TSavedValue() {
-        if (FHad)
-            RegSetKeyValueW(FRoot, W(Key), FName, REG_SZ, FValue,
-                            static_cast<DWORD>((lstrlenW(FValue) + 1) * sizeof(wchar_t)));
-        else
-            RegDeleteKeyValueW(FRoot, W(Key), FName);
-    }
-    TSavedValue(const TSavedValue&) = delete;
-    TSavedValue& operator=(const TSavedValue&) = delete;
-
-private:
-    const std::u16string Key;
-    HKEY FRoot;
-    const wchar_t* FName;
-    wchar_t FValue[1024] = {};
-    bool FHad = false;
-};
-
 // What a walk to Finish records on the machine: the language, the install folder and the
 // database connection, each put back afterwards.
-struct TSavedInstallValues {
-    TSavedValue Language{HKEY_CURRENT_USER, L"CurLang"};
-    TSavedValue UserFolder{HKEY_CURRENT_USER, L"PCPart"};
-    TSavedValue OnlyRunInIE{HKEY_CURRENT_USER, L"OnlyRunInIE"};
-    TSavedValue Folder{HKEY_LOCAL_MACHINE, L"PCPart"};
-    TSavedValue DbServer{HKEY_LOCAL_MACHINE, L"DBSvr"};
-    TSavedValue User{HKEY_LOCAL_MACHINE, L"User"};
-    TSavedValue Password{HKEY_LOCAL_MACHINE, L"Password"};
-    TSavedValue Database{HKEY_LOCAL_MACHINE, L"DB"};
-    TSavedValue ServerConsole{HKEY_LOCAL_MACHINE, L"ExcelHostpanel",
-                              u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"};
+struct TSavedWalkValues {
+    TSavedValue Language{HKEY_CURRENT_USER, std::u16string(sProductKey), L"CurLang"};
+    TSavedInstallValues Install;
     // Finish installs the server services from the install folder, which goes with the test:
     // they are removed again, as an earlier installation's are.
     struct TServerRemoval {
@@ -230,7 +196,7 @@ protected:
     ProgramWizardPages() { SetProcessDPIAware(); }
 
     TTempFolder Temp;
-    TSavedInstallValues Saved;
+    TSavedWalkValues Saved;
     std::u16string Screens = BuiltProgramPath(u"wizard-pages\\");
     int Shown = 0;
 
@@ -380,8 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, ProgramWizardPages,
 class ProgramUnattendedInstall : public ::testing::Test {
 protected:
     TTempFolder Temp;
-    TSavedInstallValues Saved;
-    TSavedValue AllSetup{HKEY_LOCAL_MACHINE, L"ALLSetup"};
+    TSavedWalkValues Saved;
+    TSavedValue AllSetup{HKEY_LOCAL_MACHINE, std::u16string(sProductKey), L"ALLSetup"};
     const std::u16string User = u"velkor_unattended";
     const std::u16string Password = RandomPassword();
     const std::u16string Answers = Temp.Path() + u"answers.ini";

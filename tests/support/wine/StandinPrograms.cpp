@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <objbase.h>
+#include <oleauto.h>
 
 #include <random>
 
@@ -29,7 +30,7 @@ bool StartProgram(std::u16string& commandLine, PROCESS_INFORMATION& process) {
 
 } // namespace
 
-void RunProgram(std::u16string commandLine, std::u16string_view what) {
+DWORD ExitCodeOf(std::u16string commandLine, std::u16string_view what) {
     PROCESS_INFORMATION process{};
     // A loaded Wine now and then refuses a process start that succeeds a moment later; a
     // second refusal is the test's failure, with the system's error code.
@@ -44,16 +45,36 @@ void RunProgram(std::u16string commandLine, std::u16string_view what) {
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    if (code != 0)
+    return code;
+}
+
+void RunProgram(std::u16string commandLine, std::u16string_view what) {
+    if (ExitCodeOf(std::move(commandLine), what) != 0)
         throw Exception(std::u16string(what) + u" failed");
 }
 
-void RegSvr32(std::u16string_view options, std::u16string_view library) {
+namespace {
+
+std::u16string RegSvr32Command(std::u16string_view options, std::u16string_view library) {
     wchar_t system[MAX_PATH];
     GetSystemDirectoryW(system, MAX_PATH);
     std::u16string command = u"\"" + FromW(system) + u"\\regsvr32.exe\" ";
     command.append(options).append(u" \"").append(library).append(u"\"");
-    RunProgram(command, u"RegSvr32 " + std::u16string(options) + u" on " + std::u16string(library));
+    return command;
+}
+
+std::u16string RegSvr32Run(std::u16string_view options, std::u16string_view library) {
+    return u"RegSvr32 " + std::u16string(options) + u" on " + std::u16string(library);
+}
+
+} // namespace
+
+DWORD RegSvr32ExitCode(std::u16string_view options, std::u16string_view library) {
+    return ExitCodeOf(RegSvr32Command(options, library), RegSvr32Run(options, library));
+}
+
+void RegSvr32(std::u16string_view options, std::u16string_view library) {
+    RunProgram(RegSvr32Command(options, library), RegSvr32Run(options, library));
 }
 
 bool ProgIdNames(std::u16string_view progId, std::u16string_view clsid) {
@@ -91,6 +112,22 @@ void SetServiceRunning(const std::u16string& name, bool running) {
     CloseServiceHandle(manager);
     if (!there)
         throw Exception(u"The service " + name + u" did not " + (running ? u"start" : u"stop"));
+}
+
+std::u16string PingAnswer(IDispatch* object) {
+    LPOLESTR names[] = {const_cast<LPOLESTR>(L"Ping")};
+    DISPID id = DISPID_UNKNOWN;
+    DISPPARAMS none{};
+    VARIANT result;
+    VariantInit(&result);
+    std::u16string answer = u"(no answer)";
+    if (SUCCEEDED(object->GetIDsOfNames(IID_NULL, names, 1, 0, &id)) &&
+        SUCCEEDED(
+            object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr)) &&
+        result.vt == VT_BSTR)
+        answer = FromW(result.bstrVal);
+    VariantClear(&result);
+    return answer;
 }
 
 std::u16string RandomPassword() {

@@ -39,3 +39,12 @@ void CutResource(const std::u16string& program, std::u16string_view payload) {
                                 const_cast<BYTE*>(half.data()), static_cast<DWORD>(half.size())));
     ASSERT_TRUE(EndUpdateResourceW(update, FALSE));
 }
+
+void RunDamagedInstaller(TInstallMachine& machine, const std::u16string& name, DWORD& code) {
+    const std::u16string damaged = machine.Temp.Path() + u"download\\Damaged.exe";
+    ASSERT_TRUE(CopyFileW(W(machine.Installer), W(damaged), FALSE));
+    ASSERT_NO_FATAL_FAILURE(CutResource(damaged, CutPayload));
+    const std::string answers =
+        machine.Answers(machine.Temp.Path() + u"Velkor", TInstallMachine::NewDatabaseName());
+    code = machine.Run(u"", answers, name, damaged);
+}

@@ -14,14 +14,11 @@ namespace {
 
 TEST(DamagedPayload, StopsTheInstallWithItsErrorAndLeavesWhatWasWritten) {
     TInstallMachine machine;
-    const std::u16string damaged = machine.Temp.Path() + u"download\\Damaged.exe";
-    ASSERT_TRUE(CopyFileW(W(machine.Installer), W(damaged), FALSE));
-    ASSERT_NO_FATAL_FAILURE(CutResource(damaged, CutPayload));
     const std::u16string folder = machine.Temp.Path() + u"Velkor\\PC";
-    const std::string answers =
-        machine.Answers(machine.Temp.Path() + u"Velkor", TInstallMachine::NewDatabaseName());
+    DWORD code = 0;
+    ASSERT_NO_FATAL_FAILURE(RunDamagedInstaller(machine, u"damaged", code));
 
-    EXPECT_EQ(machine.Run(u"", answers, u"damaged", damaged), 6u) << machine.LogText();
+    EXPECT_EQ(code, 6u) << machine.LogText();
 
     const std::string log = machine.LogText();
     EXPECT_NE(log.find(" ERROR "), std::string::npos) << log;

@@ -284,14 +284,10 @@ TEST(Uninstall, RemovesTheInstallationButNotAnotherAddInNorTheDatabase) {
 
 TEST(Uninstall, RemovesAnInstallationADamagedPayloadStopped) {
     TInstallMachine machine;
-    const std::u16string damaged = machine.Temp.Path() + u"download\\Damaged.exe";
-    ASSERT_TRUE(CopyFileW(W(machine.Installer), W(damaged), FALSE));
-    ASSERT_NO_FATAL_FAILURE(CutResource(damaged, CutPayload));
     const std::u16string folder = machine.Temp.Path() + u"Velkor\\PC";
-    const std::string answers =
-        machine.Answers(machine.Temp.Path() + u"Velkor", TInstallMachine::NewDatabaseName());
-    ASSERT_EQ(machine.Run(u"", answers, u"damaged-before-uninstall", damaged), 6u)
-        << machine.LogText();
+    DWORD code = 0;
+    ASSERT_NO_FATAL_FAILURE(RunDamagedInstaller(machine, u"damaged-before-uninstall", code));
+    ASSERT_EQ(code, 6u) << machine.LogText();
     ASSERT_TRUE(FileThere(folder + u"\\Uninstall.dat")) << "the stopped run left no record";
     ASSERT_TRUE(FileThere(MachineSharedDriverFolder() + u"\\" + std::u16string(DriverLibrary)));
     ASSERT_FALSE(FileThere(folder + u"\\UnInstall_ZORVATEK.exe")) << "written after the cut";
