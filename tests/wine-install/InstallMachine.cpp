@@ -12,7 +12,6 @@
 #include "platform/port/ShellLinks.h"
 #include "platform/win32/os/Win32Text.h"
 #include "standins/common/StandinLocations.h"
-#include "standins/engine/SqlStandinEngine.h"
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/HostFiles.h"
@@ -59,27 +58,10 @@ std::u16string SpreadsheetSettingsPath() {
 }
 
 // A login of the test's own on the stand-in's default server ".", whose service the session
-// starts, made in the data root the registered stand-in records.
-void ProvisionStandinLogin(std::u16string_view user, std::u16string_view password) {
-    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
-    SC_HANDLE service =
-        manager ? OpenServiceW(manager, L"MSSQLSERVER", SERVICE_START | SERVICE_QUERY_STATUS)
-                : nullptr;
-    if (!service)
-        throw Exception(u"the stand-in's service MSSQLSERVER is not installed");
-    StartServiceW(service, 0, nullptr);
-    SERVICE_STATUS status{};
-    WaitFor(
-        [&] {
-            return QueryServiceStatus(service, &status) && status.dwCurrentState == SERVICE_RUNNING;
-        },
-        30000);
-    CloseServiceHandle(service);
-    CloseServiceHandle(manager);
-    if (status.dwCurrentState != SERVICE_RUNNING)
-        throw Exception(u"the stand-in's service MSSQLSERVER does not run");
-    TSqlStandinEngine engine({StandinLocation(L"SqlServer", L"DataRoot"), {}, {}, {}});
-    engine.ProvisionLogin(u".", user, password);
+// starts.
+void ProvisionDefaultServerLogin(std::u16string_view user, std::u16string_view password) {
+    SetServiceRunning(u"MSSQLSERVER", true);
+    ProvisionStandinLogin(u".", user, password);
 }
 
 bool Contains(std::u16string_view text, std::u16string_view part) {
@@ -229,7 +211,7 @@ TInstallMachine::TInstallMachine()
       Branding(Temp.Path() + u"download\\PInfo.dat"), FLog(Temp.Path() + u"hexamoor.log") {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // First, so that a machine without the stand-ins is left as it was.
-    ProvisionStandinLogin(User, Password);
+    ProvisionDefaultServerLogin(User, Password);
     const std::u16string product(sProductKey);
     for (const char16_t* name :
          {u"PCPart", u"ALLSetup", u"COMUser", u"COMUserPW", u"DBSvr", u"User", u"Password", u"DB"})

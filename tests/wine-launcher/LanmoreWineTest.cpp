@@ -11,7 +11,6 @@
 #include "integration/unServerSteps.h"
 #include "platform/win32/os/Win32Text.h"
 #include "standins/common/StandinLocations.h"
-#include "standins/engine/SqlStandinEngine.h"
 #include "standins/spreadsheet/SpreadsheetStandinFiles.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/HostFiles.h"
@@ -606,32 +605,6 @@ struct TSavedInstall {
     } Server;
 };
 
-// A login of the test's own on the stand-in's default server, in the data root the installed
-// stand-in records.
-void ProvisionStandinLogin(std::u16string_view user, std::u16string_view password) {
-    wchar_t root[MAX_PATH * 2] = {};
-    DWORD size = sizeof root;
-    ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VelkorStandins\\SqlServer", L"DataRoot",
-                           RRF_RT_REG_SZ, nullptr, root, &size),
-              ERROR_SUCCESS)
-        << "the SQL Server stand-in is not registered: run scripts/standins register";
-    TSqlStandinEngine engine({std::filesystem::path(root), {}, {}, {}});
-    engine.ProvisionLogin(u".", user, password);
-}
-
-// The visible controls of the class, top to bottom.
-std::vector<HWND> FromTheTop(HWND form, const wchar_t* windowClass) {
-    std::vector<HWND> controls = VisibleChildren(form, windowClass);
-    const auto top = [](HWND control) {
-        RECT rect;
-        GetWindowRect(control, &rect);
-        return rect.top;
-    };
-    std::stable_sort(controls.begin(), controls.end(),
-                     [&](HWND a, HWND b) { return top(a) < top(b); });
-    return controls;
-}
-
 // Enter on the form once it shows its last change, the wizard's Next; true once the form shows
 // the next page and has settled.
 bool Next(HWND form) {
@@ -670,7 +643,8 @@ TEST(LanmoreWholeRun, FromTheSignedMediumThroughTheInstallerToFinish) {
     TSqlServices services;
     services.Ensure(u"MSSQLSERVER", true);
     const std::u16string user = u"velkor_medium", password = RandomPassword();
-    ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(user, password));
+    // A login of the test's own on the stand-in's default server.
+    ProvisionStandinLogin(u".", user, password);
 
     const TLanmore lanmore(medium);
     ASSERT_NE(lanmore.Window, nullptr) << "no window shown";

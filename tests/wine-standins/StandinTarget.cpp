@@ -4,8 +4,6 @@
 #include "core/Text.h"
 #include "platform/win32/com/AdoDatabase.h"
 #include "platform/win32/os/Win32Text.h"
-#include "standins/common/SqlStandinInstall.h"
-#include "standins/engine/SqlStandinEngine.h"
 #include "tests/support/wine/StandinPrograms.h"
 
 #include <windows.h>
@@ -32,9 +30,8 @@ TStandinTarget::TStandinTarget() : FPassword(RandomPassword()) {
     SetServiceRunning(u"MSSQLSERVER", true);
     SetSecondServerRunning(true);
     // The login of this program, on the servers the services have made.
-    TSqlStandinEngine engine({SqlStandinDataRoot(), {}, {}, {}});
-    engine.ProvisionLogin(u".", User(), FPassword);
-    engine.ProvisionLogin(SecondServer(), User(), FPassword);
+    ProvisionStandinLogin(u".", User(), FPassword);
+    ProvisionStandinLogin(SecondServer(), User(), FPassword);
     FProvider = MakeAdoDatabaseProvider();
 }
 

@@ -14,7 +14,6 @@
 #include "platform/win32/com/Win32Dispatch.h"
 #include "platform/win32/gui/Win32Dpi.h"
 #include "platform/win32/os/Win32Text.h"
-#include "standins/engine/SqlStandinEngine.h"
 #include "tests/support/BuiltPrograms.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waiting.h"
@@ -146,19 +145,11 @@ struct TSavedWalkValues {
     } Server;
 };
 
-// A login of the test on the stand-in's default server (".", whose service the session
-// starts), made in the stand-in's data root as the installed stand-in records it.
-void ProvisionStandinLogin(std::u16string_view user, std::u16string_view password) {
-    wchar_t root[MAX_PATH * 2] = {};
-    DWORD size = sizeof root;
-    ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VelkorStandins\\SqlServer", L"DataRoot",
-                           RRF_RT_REG_SZ, nullptr, root, &size),
-              ERROR_SUCCESS)
-        << "the SQL Server stand-in is not registered: run scripts/standins register";
-    // Another test may have taken the server's service off the machine and put it back stopped.
+// A login of the test on the stand-in's default server ".", whose service the session starts;
+// another test may have taken the service off the machine and put it back stopped.
+void ProvisionDefaultServerLogin(std::u16string_view user, std::u16string_view password) {
     SetServiceRunning(u"MSSQLSERVER", true);
-    TSqlStandinEngine engine({std::filesystem::path(root), {}, {}, {}});
-    engine.ProvisionLogin(u".", user, password);
+    ProvisionStandinLogin(u".", user, password);
 }
 
 // The installer copied with a branding file into a folder of the temporary folder, as a
@@ -218,19 +209,6 @@ protected:
     }
 };
 
-// The visible controls of the class, top to bottom.
-std::vector<HWND> FromTheTop(HWND form, const wchar_t* windowClass) {
-    std::vector<HWND> controls = VisibleChildren(form, windowClass);
-    const auto top = [](HWND control) {
-        RECT rect;
-        GetWindowRect(control, &rect);
-        return rect.top;
-    };
-    std::stable_sort(controls.begin(), controls.end(),
-                     [&](HWND a, HWND b) { return top(a) < top(b); });
-    return controls;
-}
-
 void SetText(HWND edit, const std::u16string& text) {
     Send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(text)));
 }
@@ -257,7 +235,7 @@ TEST_P(ProgramWizardPages, WalkEveryPageToFinishInTheChosenLanguage) {
     const std::u16string installFolder = Temp.Path() + u"Velkor";
     std::filesystem::create_directories(Temp.HostPath() / "Velkor" / "PC");
     const std::u16string user = u"velkor_wizard", password = RandomPassword();
-    ASSERT_NO_FATAL_FAILURE(ProvisionStandinLogin(user, password));
+    ProvisionDefaultServerLogin(user, password);
     std::random_device random;
     const std::u16string database = u"WIZARD" + IntToStr(static_cast<int>(random() % 1000000));
 
@@ -407,7 +385,7 @@ protected:
     std::filesystem::path AnswerAWholeInstall() {
         const std::filesystem::path folder = Temp.HostPath() / "Velkor" / "COM+" / "PC";
         std::filesystem::create_directories(folder);
-        ProvisionStandinLogin(User, Password);
+        ProvisionDefaultServerLogin(User, Password);
         std::random_device random;
         database = "UNATTENDED" + std::to_string(random() % 1000000);
         WriteAnswers("[Wizard]\r\nLanguage=English\r\nFolder=" + TextToUtf8(Temp.Path()) +

@@ -3,6 +3,8 @@
 #include "core/Errors.h"
 #include "tests/support/Waiting.h"
 
+#include <algorithm>
+
 namespace {
 
 struct TWindowSearch {
@@ -75,4 +77,16 @@ std::vector<HWND> VisibleChildren(HWND parent, const wchar_t* windowClass) {
     TChildSearch search{windowClass, {}};
     EnumChildWindows(parent, MatchVisibleChild, reinterpret_cast<LPARAM>(&search));
     return search.Found;
+}
+
+std::vector<HWND> FromTheTop(HWND form, const wchar_t* windowClass) {
+    std::vector<HWND> controls = VisibleChildren(form, windowClass);
+    const auto top = [](HWND control) {
+        RECT rect;
+        GetWindowRect(control, &rect);
+        return rect.top;
+    };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](HWND a, HWND b) { return top(a) < top(b); });
+    return controls;
 }

@@ -26,3 +26,5 @@ private:
 
 // The visible child windows of that window class (any depth), in the order Windows lists them.
 std::vector<HWND> VisibleChildren(HWND parent, const wchar_t* windowClass);
+// The visible controls of the class, top to bottom.
+std::vector<HWND> FromTheTop(HWND form, const wchar_t* windowClass);

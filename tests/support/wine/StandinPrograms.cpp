@@ -3,6 +3,8 @@
 #include "core/Errors.h"
 #include "core/Text.h"
 #include "platform/win32/os/Win32Text.h"
+#include "standins/common/SqlStandinInstall.h"
+#include "standins/engine/SqlStandinEngine.h"
 #include "tests/support/Waiting.h"
 
 #include <windows.h>
@@ -128,6 +130,12 @@ std::u16string PingAnswer(IDispatch* object) {
         answer = FromW(result.bstrVal);
     VariantClear(&result);
     return answer;
+}
+
+void ProvisionStandinLogin(std::u16string_view server, std::u16string_view user,
+                           std::u16string_view password) {
+    TSqlStandinEngine engine({SqlStandinDataRoot(), {}, {}, {}});
+    engine.ProvisionLogin(server, user, password);
 }
 
 std::u16string RandomPassword() {

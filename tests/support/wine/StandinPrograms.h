@@ -1,7 +1,8 @@
 #pragma once
 // What the test programs under Wine share: the folder of this test program (where the build puts
 // the libraries it tests), running a program, the system's RegSvr32 and the classes it
-// registers, the stand-ins' services started and stopped, and passwords made up for one run.
+// registers, the stand-ins' services started and stopped, their logins, and passwords made up
+// for one run.
 
 #include <windows.h>
 
@@ -28,5 +29,9 @@ std::u16string PingAnswer(IDispatch* object);
 // Starts or stops the service and waits until it has (at most thirty seconds); raises when it is
 // not installed or does not get there.
 void SetServiceRunning(const std::u16string& name, bool running);
+// A login on a server of the stand-in (the default "." or an instance ".\\NAME"), made in the
+// data root the registered stand-in records; raises when the stand-in is not registered.
+void ProvisionStandinLogin(std::u16string_view server, std::u16string_view user,
+                           std::u16string_view password);
 // A made-up password, different in every run.
 std::u16string RandomPassword();
