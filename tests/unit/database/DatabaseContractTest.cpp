@@ -6,9 +6,9 @@
 
 namespace {
 
-class TSandboxTarget {
+class TStandinEngineTarget {
 public:
-    TSandboxTarget() {
+    TStandinEngineTarget() {
         Engine.ProvisionLogin(u".", User(), Password());
         Engine.ProvisionLogin(SecondServer(), User(), Password());
     }
@@ -27,7 +27,7 @@ private:
          }}};
 };
 
-using TSandboxTargets = ::testing::Types<TSandboxTarget>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Sandbox, DatabaseContract, TSandboxTargets);
+using TStandinEngineTargets = ::testing::Types<TStandinEngineTarget>;
+INSTANTIATE_TYPED_TEST_SUITE_P(StandinEngine, DatabaseContract, TStandinEngineTargets);
 
 } // namespace

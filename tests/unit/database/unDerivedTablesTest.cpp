@@ -59,7 +59,7 @@ TEST_F(DerivedTables, BuildViewSqlQuotesTheSourceColumns) {
 
 TEST_F(DerivedTables, InnerTablesWaitingForOthersAreBuiltInTheNextPass) {
     Run(u"Insert Into tabDIYTable1 Values(1, 0, 'one', 10), (2, 0, 'two', 20)");
-    // 30 is a union of 31 and 32; 31 needs 40, which comes later in the list. (The sandbox
+    // 30 is a union of 31 and 32; 31 needs 40, which comes later in the list. (The stand-in
     // engine resolves a view's names only when it is used, so the need is an insert here.)
     Run(u"Create Table tabCopies (ID int)");
     InnerCode(30,
