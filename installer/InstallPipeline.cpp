@@ -38,23 +38,15 @@ void RunSteps(std::span<const TInstallStep> steps, TInstallRun& run) {
 }
 
 TInstallDbSettings DatabaseSettings(const TInstallRun& run) {
-    TInstallDbSettings settings;
-    settings.sDBSvr = run.Settings.DBServer;
-    settings.sDBName = run.Settings.DBName;
-    settings.sUser = run.Settings.DBUser;
-    settings.sPassword = run.Settings.DBPassword;
-    settings.sDestDir = run.Settings.DestDir;
-    settings.sLangFlag = run.Settings.LangFlag;
-    settings.bNoInputData = run.Settings.NoInputData;
-    settings.bImportDemoData = run.Settings.ImportDemoData;
+    TInstallDbSettings settings = run.Settings.Database;
     settings.ShowStatus = [&run](std::u16string_view status) { run.ShowStatus(status); };
     return settings;
 }
 
 // The database the work order creates or updates, when both its server and name are given.
 void RunDatabaseSteps(TInstallRun& run) {
-    const std::u16string server = Trim(run.Settings.DBServer);
-    const std::u16string name = Trim(run.Settings.DBName);
+    const std::u16string server = Trim(run.Settings.Database.sDBSvr);
+    const std::u16string name = Trim(run.Settings.Database.sDBName);
     if (!server.empty() && !name.empty())
         run.WillMake(TRecordKind::Database, {server, name});
     RunDatabaseWorkOrder(DatabaseSettings(run));

@@ -3,6 +3,7 @@
 // once, as the page is entered, so that no step reads a widget; the one way every step records
 // what it is about to make; and the install page's progress display.
 
+#include "database/unInstallSteps.h"
 #include "foundation/InstallRecord.h"
 
 #include <initializer_list>
@@ -15,14 +16,9 @@ class TfrmClientInstall;
 struct TInstallSettings {
     std::u16string DestDir;    // the install folder, without a trailing backslash
     std::u16string ProgramDir; // the installer's own folder, with one
-    // The database page's fields and what the wizard decided on it.
-    std::u16string DBServer;
-    std::u16string DBName;
-    std::u16string DBUser;
-    std::u16string DBPassword;
-    bool NoInputData = false;
-    bool ImportDemoData = false;
-    std::u16string LangFlag;
+    // The database page's fields and what the wizard decided on it, as the database steps take
+    // them (their status display is the run's, set when they run).
+    TInstallDbSettings Database;
     // The identity page's account and password, trimmed.
     std::u16string ComAccount;
     std::u16string ComPassword;
